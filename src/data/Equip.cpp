@@ -21,20 +21,9 @@ Equip::Equip(int64_t configId) {
 }
 
 void Equip::setData(int64_t serverId, const Json& piece) {
-    ModelRevision::bump();
-    if (!piece.is_object()) return;
-    _state = UpgradeState::fromServer(piece);
-    _id = serverId;
+    if (!takeServerState(serverId, piece)) return;
     if (piece.contains("feeds")) (*_myData)["feeds"] = piece["feeds"];
     (*_myData)["star"] = piece.contains("star") ? piece["star"] : Json::object();
-}
-
-int64_t Equip::getConfigID() const { return JsonField::wholeOr(_base.get(), "ID", 0); }
-
-void Equip::setOwner(int64_t petId) {
-    ModelRevision::bump();
-    _state.owner = petId;
-    if (g_systemModelManager) g_systemModelManager->dispathRedPoint("team");
 }
 
 void Equip::setFeeds(const Json& feeds) {

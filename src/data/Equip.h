@@ -5,33 +5,17 @@
 // values below.
 #include <optional>
 
-#include "data/BaseData.h"
-#include "data/UpgradeState.h"
+#include "data/GearData.h"
 
-class Equip : public BaseData {
+class Equip : public GearData {
 public:
     explicit Equip(int64_t configId);
 
     // Takes a server piece: enhance (absent 1), refine (absent 0), owner (absent 0), exp
     // (absent 0), feeds as given, star (absent: empty).
     void setData(int64_t serverId, const platform::Json& piece);
-    void setID(int64_t id) { _id = id; }
-    int64_t getID() const { return _id; }
-    // The configuration id (the row's `ID`); 0 without a row.
-    int64_t getConfigID() const;
-    int64_t getEnhance() const { return _state.enhance; }
-    void setEnhance(int64_t level) { _state.enhance = level; }
-    int64_t getLevel() const { return _state.enhance; }
-    int64_t getRefine() const { return _state.refine; }
-    void setRefine(int64_t refine) { _state.refine = refine; }
-    int64_t getExp() const { return _state.exp; }
     void setExp(int64_t exp) { _state.exp = exp; }
-    int64_t getOwner() const { return _state.owner; }
-    // Puts the piece on a pet (0: takes it off) and asks for the team's red points.
-    void setOwner(int64_t petId);
     void setFeeds(const platform::Json& feeds);
-    int64_t getPreActive() const { return _preActiveCount; }
-    void setPreActive(int64_t count) { _preActiveCount = count; }
     // The star level; 0 when the piece has none.
     int64_t getStarLevel() const;
 
@@ -64,8 +48,4 @@ public:
 
 private:
     double rowNumber(const char* field) const;
-
-    int64_t _id = 0;
-    UpgradeState _state;
-    int64_t _preActiveCount = 0;
 };

@@ -20,20 +20,7 @@ Holy::Holy(int64_t configId) {
     takeBase("holy", configId);
 }
 
-void Holy::setData(int64_t serverId, const Json& relic) {
-    ModelRevision::bump();
-    if (!relic.is_object()) return;
-    _state = UpgradeState::fromServer(relic);
-    _id = serverId;
-}
-
-int64_t Holy::getConfigID() const { return JsonField::wholeOr(_base.get(), "ID", 0); }
-
-void Holy::setOwner(int64_t petId) {
-    ModelRevision::bump();
-    _state.owner = petId;
-    if (g_systemModelManager) g_systemModelManager->dispathRedPoint("team");
-}
+void Holy::setData(int64_t serverId, const Json& relic) { takeServerState(serverId, relic); }
 
 double Holy::getEffectValue(std::optional<int64_t> level, int n) const {
     int64_t L = std::clamp<int64_t>(level.value_or(_state.enhance), 1, kHighestEffectLevel);

@@ -5,31 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "data/BaseData.h"
-#include "data/UpgradeState.h"
+#include "data/GearData.h"
 
-class Holy : public BaseData {
+class Holy : public GearData {
 public:
     explicit Holy(int64_t configId);
 
     // Takes a server relic: enhance (absent 1), refine (absent 0), owner (absent 0), exp
     // (absent 0).
     void setData(int64_t serverId, const platform::Json& relic);
-    void setID(int64_t id) { _id = id; }
-    int64_t getID() const { return _id; }
-    // The configuration id (the row's `ID`); 0 without a row.
-    int64_t getConfigID() const;
-    int64_t getEnhance() const { return _state.enhance; }
-    void setEnhance(int64_t level) { _state.enhance = level; }
-    int64_t getLevel() const { return _state.enhance; }
-    int64_t getRefine() const { return _state.refine; }
-    void setRefine(int64_t refine) { _state.refine = refine; }
-    int64_t getExp() const { return _state.exp; }
-    int64_t getOwner() const { return _state.owner; }
-    // Puts the relic on a pet (0: takes it off) and asks for the team's red points.
-    void setOwner(int64_t petId);
-    int64_t getPreActive() const { return _preActiveCount; }
-    void setPreActive(int64_t count) { _preActiveCount = count; }
 
     // Effect value n (1 or 2): effectValue<n> + (L - 1) x effectGrow<n> at enhancement
     // level L (the relic's own when not given), L kept within 1 ... 300.
@@ -51,8 +35,4 @@ private:
     // The `needExp<quality>` of holyLevel rows 2 ... enhancement (the exp of levels 1 to
     // enhancement - 1), plus the current exp.
     int64_t spentExp() const;
-
-    int64_t _id = 0;
-    UpgradeState _state;
-    int64_t _preActiveCount = 0;
 };

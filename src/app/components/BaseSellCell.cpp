@@ -7,6 +7,7 @@
 #include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -67,16 +68,7 @@ std::pair<int, bool> BaseSellCell::updSelect(std::optional<bool> flag) {
 void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t refine, const std::string& refineLine,
                             int64_t price) {
     using platform::JsonField;
-    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto icon = part<platform::ui::ImageView>("icon"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = part<platform::ui::ImageView>("iconBg"))
-        bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    auto name = part<platform::ui::Text>("lblName");
-    if (name) {
-        name->setString(JsonField::textOr(row, "name", ""));
-        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-    }
+    auto name = fillHead(row, "code", JsonField::wholeOr(row, "quality", 6));
     if (auto lv = part<platform::ui::Text>("lblLv"))
         lv->setString(enhance == 0 ? "" : texts::caption(kTextLevel) + std::to_string(enhance));
     for (const char* empty : {"lblGradeLv", "lblGrade"})
@@ -88,8 +80,25 @@ void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t 
             badge->setPositionX(std::max(badge->getPositionX(), nameEnd + 12 + badge->getContentSize().width / 2));
         }
         badge->setVisible(refine != 0);
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(badge->findByName("Label_19_2")))
+        if (auto label = platform::ui::findPart<platform::ui::Text>(badge, "Label_19_2", kind()))
             label->setString(refineLine);
     }
     setText("lblExp", std::to_string(price));
+}
+
+std::shared_ptr<platform::ui::Text> BaseSellCell::fillHead(const platform::Json& row, const char* codeField, int64_t quality) {
+    using platform::JsonField;
+    if (auto icon = part<platform::ui::ImageView>("icon"))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, codeField, ""), 2)) icon->loadTexture(*res);
+    if (auto bg = part<platform::ui::ImageView>("iconBg")) bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
+    auto name = part<platform::ui::Text>("lblName");
+    if (name) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+    }
+    return name;
+}
+
+std::shared_ptr<platform::ui::Text> BaseSellCell::fillPetHead(const Pet& pet) {
+    return fillHead(pet.getBase() ? *pet.getBase() : platform::Json::object(), "code1", pet.getQuality());
 }

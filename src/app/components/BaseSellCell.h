@@ -13,6 +13,12 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Screen.h"
 
+class Pet;
+
+namespace platform::ui {
+class Text;
+}
+
 class BaseSellCell : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init, which every seller's cell runs after it is made.
@@ -36,6 +42,12 @@ protected:
     // line (hidden at refine 0) and the price; the grade labels stay empty.
     void fillGear(const platform::Json& row, int64_t enhance, int64_t refine, const std::string& refineLine,
                   int64_t price);
+
+    // The art of `row` (its picture named by `codeField`) in the frame of `quality`, and its
+    // name in the quality's colour; the name's label.
+    std::shared_ptr<platform::ui::Text> fillHead(const platform::Json& row, const char* codeField, int64_t quality);
+    // A pet's art and name: its row's "code1" in the pet's quality.
+    std::shared_ptr<platform::ui::Text> fillPetHead(const Pet& pet);
 
     int _index = 0;
     bool _isSelected = false;

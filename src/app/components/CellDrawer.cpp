@@ -4,6 +4,7 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -34,7 +35,7 @@ platform::NodePtr CellDrawer::open(platform::Node& cell, const platform::NodePtr
     }
     const auto names = g_systemModelManager ? g_systemModelManager->getSystemFuncsNames(look.system) : std::nullopt;
     for (int i = 1; i <= look.buttons; ++i) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(drawer->findByName("btn" + std::to_string(i)));
+        auto button = platform::ui::findPart<platform::ui::Button>(drawer, "btn" + std::to_string(i), "CellDrawer");
         if (!button) continue;
         if (names && static_cast<size_t>(i) <= names->size()) button->setTitleText((*names)[i - 1]);
         button->setPressedActionEnabled(true);
@@ -44,7 +45,7 @@ platform::NodePtr CellDrawer::open(platform::Node& cell, const platform::NodePtr
     }
     // A reason wraps under its button.
     for (int i = 1; i <= look.buttons; ++i)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(drawer->findByName("lbl" + std::to_string(i)))) {
+        if (auto label = platform::ui::findPart<platform::ui::Text>(drawer, "lbl" + std::to_string(i), "CellDrawer")) {
             label->setTextAreaSize(look.label);
             label->setTextHorizontalAlignment(platform::TextHAlignment::Center);
             label->enableOutline({0, 0, 0, 255}, 1);

@@ -63,18 +63,18 @@ const Json* DrawerCell::state(int i) const {
 
 void DrawerCell::fillIcon(const IconNames& names, int64_t quality, const std::string& code) const {
     if (!_card) return;
-    if (auto icon = platform::ui::findPart<platform::ui::ImageView>(_card, names.icon, kind()))
+    if (auto icon = cardPart<platform::ui::ImageView>(names.icon))
         if (auto res = UIHelper::getIconResByCode(code, 2)) icon->loadTexture(*res);
-    if (auto bottom = platform::ui::findPart<platform::ui::ImageView>(_card, names.bottom, kind()))
+    if (auto bottom = cardPart<platform::ui::ImageView>(names.bottom))
         bottom->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = platform::ui::findPart<platform::ui::Button>(_card, names.frame, kind())) {
+    if (auto frame = cardPart<platform::ui::Button>(names.frame)) {
         const std::string image = UIHelper::getIconBgResByQuality(quality);
         frame->loadTextures(image, image, image);
     }
 }
 
 void DrawerCell::addOwnerLabel(float width) {
-    auto panel = _card ? _card->findByName("Panel_name_0") : nullptr;
+    auto panel = cardPart("Panel_name_0");
     if (!panel) return;
     auto owner = platform::ui::Text::create("", "Arial", 20);
     owner->setName("lblOwner");
@@ -85,7 +85,7 @@ void DrawerCell::addOwnerLabel(float width) {
 }
 
 void DrawerCell::showOwner(int64_t ownerID, int textID) const {
-    auto owner = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOwner"));
+    auto owner = part<platform::ui::Text>("lblOwner");
     if (!owner) return;
     auto pet = ownerID != 0 && g_petManager ? g_petManager->getTeamPetByPetID(ownerID) : nullptr;
     owner->setVisible(static_cast<bool>(pet));
@@ -97,12 +97,6 @@ void DrawerCell::placeAfter(const platform::ui::Text& label, platform::ui::Text&
     value.setPositionX(std::max(value.getPositionX(), label.getPositionX() + label.getContentSize().width + gap));
 }
 
-platform::NodePtr DrawerCell::part(const std::string& name) const {
-    if (_info)
-        if (auto found = _info->findByName(name)) return found;
-    return _card ? _card->findByName(name) : nullptr;
-}
-
 bool DrawerCell::isTouchInRect(platform::Vec2 point) const {
     const platform::Vec2 local = convertToNodeSpace(point);
     const platform::Size size = getContentSize();
@@ -110,7 +104,7 @@ bool DrawerCell::isTouchInRect(platform::Vec2 point) const {
 }
 
 bool DrawerCell::isTouchAround(const std::string& name, platform::Vec2 point, float width, float height) const {
-    auto node = _card ? _card->findByName(name) : nullptr;
+    auto node = cardPart(name);
     if (!node) return false;
     // The card holds the node: it stands higher by the drawer's height while that is open.
     const platform::Vec2 local = _card->convertToNodeSpace(point);

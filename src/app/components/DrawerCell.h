@@ -13,6 +13,7 @@
 #include "app/components/CellDrawer.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Text;
@@ -27,8 +28,14 @@ public:
     DrawerCell();
     ~DrawerCell() override;
 
-    // A node of the drawer (while it is open) or else of the card.
-    platform::NodePtr part(const std::string& name) const;
+    // A widget of the drawer (while it is open) or else of the card, as a W; a name in
+    // neither, or a widget of another type, is a log line.
+    template <class W = platform::Node>
+    std::shared_ptr<W> part(const std::string& name) const {
+        if (_info)
+            if (auto found = platform::ui::findPart<W>(_info, name, kind(), true)) return found;
+        return cardPart<W>(name);
+    }
     // The item's development entries, as the system reported them.
     const platform::Json& states() const { return *_states; }
     // Whether a point (world space) lies on the cell.
@@ -60,6 +67,11 @@ protected:
     virtual void layOut();
 
     static std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name);
+    // A widget of the card alone, as a W; `quiet` for one only some cards have.
+    template <class W = platform::Node>
+    std::shared_ptr<W> cardPart(const std::string& name, bool quiet = false) const {
+        return _card ? platform::ui::findPart<W>(_card, name, kind(), quiet) : nullptr;
+    }
 
     platform::NodePtr _card, _info;
     std::unique_ptr<platform::Json> _states;

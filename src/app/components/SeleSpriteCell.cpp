@@ -37,17 +37,8 @@ std::shared_ptr<SeleSpriteCell> SeleSpriteCell::create(std::shared_ptr<Pet> pet,
 void SeleSpriteCell::fill(bool selected, bool hideExp) {
     updSelect(selected);
     if (!_pet) return;
-    const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
-    if (auto icon = part<platform::ui::ImageView>("icon"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = part<platform::ui::ImageView>("iconBg"))
-        bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
-    auto name = part<platform::ui::Text>("lblName");
-    if (name) {
-        name->setString(JsonField::textOr(row, "name", ""));
-        name->setTextColor(colour);
-    }
+    auto name = fillPetHead(*_pet);
     if (auto grade = part<platform::ui::Text>("lblGradeLv")) {
         grade->setVisible(_pet->getGrade() > 0);
         if (_pet->getGrade() > 0) {
@@ -66,7 +57,7 @@ void SeleSpriteCell::fill(bool selected, bool hideExp) {
         stars->setVisible(shown);
         const int64_t lit = _pet->getAwakeLevel() / 10;
         for (int i = 1; i <= kStars; ++i)
-            if (auto star = stars->findByName("star" + std::to_string(i))) star->setVisible(shown && i <= lit);
+            if (auto star = platform::ui::findPart<platform::Node>(stars, "star" + std::to_string(i), kind())) star->setVisible(shown && i <= lit);
     }
     if (auto lv = part<platform::ui::Text>("lblLv")) lv->setString(texts::caption(kTextLevel) + std::to_string(_pet->getLevel()));
     if (auto grade = part<platform::ui::Text>("lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));

@@ -34,28 +34,6 @@ void ToggleButton::setSelected(bool selected) {
     _isSelected = selected;
 }
 
-void ToggleButton::onEnter() {
-    Node::onEnter();
-    registerTouch();
-}
-
-void ToggleButton::registerTouch() {
-    if (!_listener) {
-        _listener = platform::EventListenerTouch::create();
-        _listener->setSwallowTouches(true);
-        _listener->onTouchBegan = [this](const platform::Touch& touch, platform::Event&) {
-            auto keep = shared_from_this();
-            return onTouchBegan(touch);
-        };
-        _listener->onTouchEnded = [this](const platform::Touch& touch, platform::Event&) {
-            auto keep = shared_from_this();
-            onTouchEnded(touch);
-        };
-    }
-    if (!_listener->isRegistered())
-        platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_listener, this);
-}
-
 bool ToggleButton::onTouchBegan(const platform::Touch& touch) {
     if (!_enable || !_view || !isRunning()) return false;
     // Only a touch on the present look belongs to this button.

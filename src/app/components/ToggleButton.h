@@ -10,14 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Node.h"
+#include "app/components/SelfTouchNode.h"
 
-namespace platform {
-class EventListenerTouch;
-class Touch;
-}  // namespace platform
-
-class ToggleButton : public platform::Node {
+class ToggleButton : public SelfTouchNode {
 public:
     using ViewFactory = std::function<std::shared_ptr<platform::Node>(const std::string& state)>;
     using ClickHandler = std::function<void(ToggleButton& button)>;
@@ -41,13 +36,10 @@ public:
     const std::string& getState() const { return _state; }
     const std::shared_ptr<platform::Node>& getView() const { return _view; }
 
-    void onEnter() override;
-
 private:
     void showState(const std::string& state);
-    void registerTouch();
-    bool onTouchBegan(const platform::Touch& touch);
-    void onTouchEnded(const platform::Touch& touch);
+    bool onTouchBegan(const platform::Touch& touch) override;
+    void onTouchEnded(const platform::Touch& touch) override;
 
     ViewFactory _createView;
     ClickHandler _clickHandler;
@@ -56,5 +48,4 @@ private:
     int _index = 0;
     std::string _state;
     std::shared_ptr<platform::Node> _view;
-    std::shared_ptr<platform::EventListenerTouch> _listener;
 };

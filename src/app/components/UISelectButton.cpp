@@ -130,36 +130,16 @@ platform::Size UISelectButton::getButtonSize() const {
 
 // ---- touch ----
 
-void UISelectButton::onEnter() {
-    Node::onEnter();
-    // A removal with cleanup drops the node's listeners; a button added again still works.
-    registerTouch();
-}
-
-void UISelectButton::registerTouch() {
-    if (!_listener) {
-        _listener = platform::EventListenerTouch::create();
-        _listener->setSwallowTouches(true);
-        _listener->onTouchBegan = [this](const platform::Touch& touch, platform::Event&) {
-            auto keep = shared_from_this();
-            return onTouchBegan(touch);
-        };
-        _listener->onTouchMoved = [this](const platform::Touch& touch, platform::Event&) {
-            auto keep = shared_from_this();
-            onTouchMoved(touch);
-        };
-        _listener->onTouchEnded = [this](const platform::Touch& touch, platform::Event&) {
-            auto keep = shared_from_this();
-            onTouchEnded(touch);
-        };
-        // A cancelled touch changes nothing.
-        // What the tab takes is its picture and caption, not the node's own rectangle.
-        _listener->claimsAt = [this](platform::Vec2 point) {
-            return !_isSelect && !_isDisable && isRunning() && containsWorldPoint(point);
-        };
-    }
-    if (!_listener->isRegistered())
-        platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_listener, this);
+void UISelectButton::extendListener(platform::EventListenerTouch& listener) {
+    listener.onTouchMoved = [this](const platform::Touch& touch, platform::Event&) {
+        auto keep = shared_from_this();
+        onTouchMoved(touch);
+    };
+    // A cancelled touch changes nothing.
+    // What the tab takes is its picture and caption, not the node's own rectangle.
+    listener.claimsAt = [this](platform::Vec2 point) {
+        return !_isSelect && !_isDisable && isRunning() && containsWorldPoint(point);
+    };
 }
 
 bool UISelectButton::containsWorldPoint(platform::Vec2 point) const {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "app/components/SelfTouchNode.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 
@@ -32,7 +33,7 @@ class Scale9Sprite;
 class Touch;
 }  // namespace platform
 
-class UISelectButton : public platform::Node {
+class UISelectButton : public SelfTouchNode {
 public:
     using Callback = std::function<void(UISelectButton& button)>;
 
@@ -96,15 +97,13 @@ public:
     const std::shared_ptr<platform::Scale9Sprite>& getBtnSprite() const { return _btnSprite; }
     const std::shared_ptr<platform::Label>& getLabel() const { return _labelTTF; }
 
-    void onEnter() override;
-
 private:
     void rebuild(const std::string& image, bool selectCaption);
     bool containsWorldPoint(platform::Vec2 point) const;
-    void registerTouch();
-    bool onTouchBegan(const platform::Touch& touch);
+    bool onTouchBegan(const platform::Touch& touch) override;
     void onTouchMoved(const platform::Touch& touch);
-    void onTouchEnded(const platform::Touch& touch);
+    void onTouchEnded(const platform::Touch& touch) override;
+    void extendListener(platform::EventListenerTouch& listener) override;
 
     int _index = -1;
     std::string _normalImg, _moveImg, _downImg, _disableImg;
@@ -127,5 +126,4 @@ private:
     std::shared_ptr<platform::Label> _labelTTF;
     Callback _clickedCallback;
     Callback _handler;
-    std::shared_ptr<platform::EventListenerTouch> _listener;
 };

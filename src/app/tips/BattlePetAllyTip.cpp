@@ -21,10 +21,6 @@ using platform::JsonField;
 
 namespace {
 
-std::shared_ptr<platform::ui::Text> asText(const std::shared_ptr<platform::Node>& node) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(node);
-}
-
 c_Icon* iconIn(const std::shared_ptr<platform::Node>& holder) {
     if (!holder) return nullptr;
     if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) return icon;
@@ -45,7 +41,8 @@ BattlePetAllyTip::BattlePetAllyTip() {
             label->setString(texts::get(kTextCaptions[i]));
             label->enableOutline({0, 0, 0, 255}, 1);
         }
-    if (auto note = asText(root->getChildByName("Text_1"))) note->setString(texts::get(kTextNote));
+    // The root's own note: the attribute panel below has a "Text_1" too.
+    if (auto note = root->getChildByName("Text_1")) platform::ui::setNodeText(*note, texts::get(kTextNote));
     const std::pair<const char*, int> buttons[] = {{"Button_1", kTextLeave}, {"Button_2", kTextReplace}};
     for (const auto& [name, id] : buttons)
         if (auto button = part<platform::ui::Button>(name)) {
@@ -73,18 +70,18 @@ void BattlePetAllyTip::setData(std::shared_ptr<BattlePet> battlePet, Owner owner
     if (!_battlePet || !_node) return;
     _teamPet = g_petManager ? g_petManager->getTeamPetByPetID(_battlePet->getToPetID()) : nullptr;
     auto box = part("Image_1");
-    if (auto* icon = iconIn(box ? box->findByName("ProjectNode_1") : nullptr)) {
+    if (auto* icon = iconIn(box ? platform::ui::findPart<platform::Node>(box, "ProjectNode_1", kind()) : nullptr)) {
         if (_teamPet) icon->setItem(_teamPet, c_Icon::ShowOnlyNameBottom);
         icon->enableIconClick(whileAlive([this](const std::shared_ptr<BaseData>&) { onTeamPetIcon(); }));
     }
-    if (auto* icon = iconIn(box ? box->findByName("ProjectNode_2") : nullptr)) {
+    if (auto* icon = iconIn(box ? platform::ui::findPart<platform::Node>(box, "ProjectNode_2", kind()) : nullptr)) {
         icon->setItem(_battlePet->getBase() ? *_battlePet->getBase() : Json::object(), c_Icon::ShowNoName);
         icon->enableIconClick(whileAlive([this](const std::shared_ptr<BaseData>&) { onBattlePetIcon(); }));
     }
     const auto values = allyValues(*_battlePet);
     auto panel = part("Image_2");
     for (size_t i = 0; i < 4; ++i)
-        if (auto label = asText(panel ? panel->findByName("Text_" + std::to_string(i + 1)) : nullptr))
+        if (auto label = panel ? platform::ui::findPart<platform::ui::Text>(panel, "Text_" + std::to_string(i + 1), kind()) : nullptr)
             label->setString("+" + std::to_string(values[i]));
 }
 

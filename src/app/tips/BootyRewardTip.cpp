@@ -51,7 +51,7 @@ BootyRewardTip::BootyRewardTip(const Json&, const Json& drops) {
 }
 
 void BootyRewardTip::fillDrops(const platform::NodePtr& root, const Json& drops) {
-    auto scroll = std::dynamic_pointer_cast<platform::ui::ScrollView>(root ? root->findByName("Sv_Drop") : nullptr);
+    auto scroll = root ? platform::ui::findPart<platform::ui::ScrollView>(root, "Sv_Drop", NAME) : nullptr;
     if (!scroll) return;
     scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     auto inner = scroll->getInnerContainer();
@@ -81,8 +81,8 @@ void BootyRewardTip::fillDrops(const platform::NodePtr& root, const Json& drops)
 }
 
 void BootyRewardTip::setLabel(const platform::NodePtr& root, const std::string& name, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(root ? root->findByName(name) : nullptr))
-        label->setString(text);
+    // Quiet: the tips sharing this hand in their own layouts; a label one lacks stays unset.
+    if (auto label = root ? platform::ui::findPart<platform::ui::Text>(root, name, NAME, true) : nullptr) label->setString(text);
 }
 
 void BootyRewardTip::setCaption(const platform::NodePtr& root, const std::string& name, int64_t id) {
@@ -90,7 +90,7 @@ void BootyRewardTip::setCaption(const platform::NodePtr& root, const std::string
 }
 
 void BootyRewardTip::wireClose(TipBase& tip, const platform::NodePtr& root, int64_t id) {
-    auto close = std::dynamic_pointer_cast<platform::ui::Button>(root ? root->findByName("btnClose") : nullptr);
+    auto close = root ? platform::ui::findPart<platform::ui::Button>(root, "btnClose", tip.kind()) : nullptr;
     if (!close) return;
     if (id) setLabel(close, "Text_Name", texts::get(id));
     close->addClickEventListener(tip.whileAlive([&tip](platform::ui::Widget*) { tip.hide(); }));

@@ -9,7 +9,7 @@ ChooseTip::ChooseTip(const std::string& question, std::function<void()> onConfir
     auto root = loadContent(kLayout);
     if (!root) return;
     auto frame = part("nodeFrame");
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(frame ? frame->findByName("lblTitle") : nullptr)) {
+    if (auto title = frame ? platform::ui::findPart<platform::ui::Text>(frame, "lblTitle", kind()) : nullptr) {
         title->setString(texts::get(105080));
         title->enableOutline({0, 0, 0, 255}, 2);
     }

@@ -32,7 +32,7 @@ using platform::ui::Widget;
 namespace {
 
 void setButtonText(const std::shared_ptr<platform::Node>& button, const std::string& value) {
-    if (auto label = button ? std::dynamic_pointer_cast<platform::ui::Text>(button->findByName("Text_Name")) : nullptr)
+    if (auto label = button ? platform::ui::findPart<platform::ui::Text>(button, "Text_Name", "DungeonOverViewTip") : nullptr)
         label->setString(value);
 }
 

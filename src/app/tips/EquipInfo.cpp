@@ -5,7 +5,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/tips/EquipInfoDes.h"
-#include "app/tips/EquipInfoPanel.h"
+#include "app/tips/GearInfoPanel.h"
 #include "app/tips/EquipInfoJinglian.h"
 #include "app/tips/EquipInfoRise.h"
 #include "app/tips/EquipInfoStrength.h"
@@ -41,17 +41,9 @@ using platform::JsonField;
 
 namespace {
 
-constexpr float kHeadTop = 610;  // the list hangs from the head's lower edge
-constexpr float kHeadEffectSpeed = 0.5f;
+constexpr float kHeadTop = 610;  // the marquee runs just over the head's lower edge
 constexpr int kMarqueeZ = 20;
 constexpr int kArrowsZ = 5;
-
-std::optional<Json> entries(const Equip& piece) {
-    if (!g_systemModelManager) return std::nullopt;
-    auto state = g_systemModelManager->getSystemState("equip", SystemObject{piece.getBase(), piece.getEnhance()});
-    if (!state || !(*state)["entries"].is_array()) return std::nullopt;
-    return (*state)["entries"];
-}
 
 }  // namespace
 
@@ -72,12 +64,11 @@ void EquipInfo::installOpener() {
 
 std::shared_ptr<EquipInfo> EquipInfo::create() {
     auto tip = std::make_shared<EquipInfo>();
-    tip->bindControls();
+    if (tip->bindControls()) tip->bindArrows();
     return tip;
 }
 
-EquipInfo::EquipInfo() {
-    _bAni = false;
+EquipInfo::EquipInfo() : GearInfoTip(TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO) {
     setName(NAME);
     build();
 }
@@ -85,42 +76,16 @@ EquipInfo::EquipInfo() {
 EquipInfo::~EquipInfo() = default;
 
 void EquipInfo::build() {
-    auto back = platform::Sprite::create(kBackImage);
-    back->setPosition(screenCentre());
-    addChild(back, 0);
-    if (!loadContent(kLayout)) return;
-    if (auto name = part<platform::ui::Text>("equipName")) name->enableOutline({0, 0, 0, 255}, 1);
-    if (auto type = part<platform::ui::Text>("petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
-    // The head's icon stands where the layout marks it.
-    if (auto place = part("equipIcon"))
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setName("equipIconView");
-            const platform::Size size = place->getContentSize();
-            icon->setPosition(size.width / 2, size.height / 2);
-            place->addChild(icon);
-        }
+    auto replace = buildHead(1, kReplaceCaption);
     // The arrows stand over the list.
     if (auto arrows = part("Node_btn")) arrows->setLocalZOrder(kArrowsZ);
-    if (auto frame = part("Panel_Tip")) {
-        _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
-        _closeBtn->setName("btnClose");
-        const platform::Size size = frame->getContentSize();
-        _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
-        frame->addChild(_closeBtn, kMarqueeZ + 1);
-    }
-    if (auto replace = EquipInfoPanel::dressBottomButtons(part<platform::ui::Button>("Button_replace"), part<platform::ui::Button>("Button_unEquip"), kReplaceCaption, texts::get(kTextReplace),
-                                                          texts::get(kTextUnEquip))) {
+    if (replace) {
         const platform::Size size = replace->getContentSize();
         _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
     }
 }
 
-void EquipInfo::bindControls() {
-    if (_bound || !_node) return;
-    _bound = true;
-    if (_closeBtn) _closeBtn->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
-    onClick("Button_replace", [this] { onReplaceBtnClick(); });
-    onClick("Button_unEquip", [this] { onUnEquipBtnClick(); });
+void EquipInfo::bindArrows() {
     // The arrows step at the touch's start.
     for (const char* name : {"btn_left", "btn_right"})
         if (auto button = part<platform::ui::Widget>(name)) {
@@ -147,12 +112,6 @@ void EquipInfo::startMarquee() {
         {platform::MoveTo::create(kMarqueeSeconds, platform::Vec2(end, y)), platform::RemoveSelf::create()}));
     frame->addChild(label, kMarqueeZ);
     delayCall(kMarqueeEvery, [this] { startMarquee(); });
-}
-
-void EquipInfo::setInfoType(int type) {
-    _infoType = type == 1 ? 1 : 0;
-    _extraHeight = _infoType == 0 ? kTypeZeroExtra : 0;
-    show("Panel_bottom", _infoType == 1);
 }
 
 std::optional<int> EquipInfo::neighbour(int direction) const {
@@ -184,9 +143,7 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
         type->setString(EquipManager::getEquipTypeName(JsonField::wholeOr(row, "effectType1", 0)));
 
     // The panels anew, top to bottom.
-    if (_scroll) _scroll->removeFromParent();
-    _scroll.reset();
-    _panels.clear();
+    clearPanels();
     auto self = std::dynamic_pointer_cast<EquipInfo>(weak_from_this().lock());
     auto strength = platform::ui::create<EquipInfoStrength>();
     strength->setDelegate(self);
@@ -196,8 +153,7 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
     refine->setDelegate(self);
     refine->setData(_piece);
     _panels.push_back(refine);
-    const auto steps = entries(*_piece);
-    if (steps && steps->size() >= 3 && (*steps)[2].value("can", false)) {
+    if (GearInfoPanel::stepOf("equip", _piece->getBase(), _piece->getEnhance(), 3).value("can", false)) {
         auto rise = platform::ui::create<EquipInfoRise>();
         rise->setDelegate(self);
         rise->setData(_piece);
@@ -212,18 +168,7 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
     des->setData(_piece);
     _panels.push_back(des);
 
-    const float height = kScrollHeight + _extraHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _scroll = EquipInfoPanel::stack(_panels, kScrollWidth, height, part("Panel_Tip"), kHeadTop);
-
-    if (auto effectHolder = part("Panel_effect")) {
-        effectHolder->removeAllChildren();
-        if (auto effect = getAnim("scene", kHeadEffect)) {
-            effect->getAnimation().setSpeedScale(kHeadEffectSpeed);
-            const platform::Size size = effectHolder->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            effectHolder->addChild(effect);
-        }
-    }
+    stackPanels(kScrollHeight);
     if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _scroll);
     // The red point follows the piece shown, an arrow step to a piece without a better
     // replacement takes it away.
@@ -241,31 +186,11 @@ void EquipInfo::step(int direction) {
 void EquipInfo::changeEquipLeft() { step(-1); }
 void EquipInfo::changeEquipRight() { step(1); }
 
-void EquipInfo::onClickBack() {
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    removeFromParent();
-}
-
-void EquipInfo::dispatchChange(int index) {
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    auto keep = weak_from_this().lock();
-    if (g_gameContext)
-        g_gameContext->dispatchEvt(
-            Json{{"name", TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO}, {"param", {{"index", index}, {"equipIndex", _slot}}}});
-    removeFromParent();
-}
-
-void EquipInfo::onReplaceBtnClick() { dispatchChange(2); }
-void EquipInfo::onUnEquipBtnClick() { dispatchChange(1); }
-
 void EquipInfo::openTab(int tab) {
     if (!_piece) return;
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    auto keep = weak_from_this().lock();
     Json params{{"selViewIndex", tab}, {"data", _piece->getID()}, {"idex", _slot}};
     if (_pet) params["petData"] = _pet->getID();
-    if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "equip"}, {"view", "FuncsView"}}, params);
-    removeFromParent();
+    leaveFor(Json{{"folder", "equip"}, {"view", "FuncsView"}}, params);
 }
 
 void EquipInfo::onStrengthBtnClick() {

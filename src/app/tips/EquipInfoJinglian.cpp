@@ -24,42 +24,26 @@ constexpr const char* kWidePlus = "\xef\xbc\x8b";
 
 }  // namespace
 
-void EquipInfoJinglian::init() {
-    if (!hasLayout()) return;
-    root()->setAnchorPoint(platform::Vec2(0, 0));
-    if (auto button = part<platform::ui::Button>("Button_right")) {
-        button->setTitleText(texts::get(kTextButton));
-        button->setPressedActionEnabled(true);
-        DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
-    }
-}
+void EquipInfoJinglian::init() { dressButton("Button_right", kTextButton); }
 
 void EquipInfoJinglian::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
     if (!_piece || !hasLayout()) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + ": ");
     // A row without its own limit goes as far as the refine table, as the one-key refine does.
     const int64_t tableLimit = g_clientDB ? static_cast<int64_t>(g_clientDB->table("equiprefinelv").size()) : 0;
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"), std::to_string(_piece->getRefine()) + "/" +
-                                  std::to_string(JsonField::wholeOr(row, "refineLevelLimit", tableLimit)));
+    setRow(1, texts::get(kTextLevel) + ": ",
+           std::to_string(_piece->getRefine()) + "/" + std::to_string(JsonField::wholeOr(row, "refineLevelLimit", tableLimit)));
     for (int n = 1; n <= 2; ++n) {
         const int64_t effect = JsonField::wholeOr(row, "refineEffectType" + std::to_string(n), 0);
-        EquipInfoPanel::setText(part<platform::ui::Text>("name_" + std::to_string(n + 1)), EffectText::name(effect) + ": ");
-        EquipInfoPanel::setText(part<platform::ui::Text>("value_" + std::to_string(n + 1)),
-                EffectText::signedValue(effect, _piece->getJinglianValue(_piece->getRefine(), n), kWidePlus));
+        setRow(n + 1, EffectText::name(effect) + ": ",
+               EffectText::signedValue(effect, _piece->getJinglianValue(_piece->getRefine(), n), kWidePlus));
     }
 }
 
 void EquipInfoJinglian::onPress(bool dragged) {
     if (dragged || !_piece) return;
-    std::optional<Json> state =
-        g_systemModelManager ? g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()})
-                             : std::nullopt;
-    const Json entry = state && (*state)["entries"].size() >= 2 ? (*state)["entries"][1] : Json::object();
-    if (entry.value("open", false)) {
+    openIfOpen(stepOf("equip", _piece->getBase(), _piece->getEnhance(), 2), kTextClosed, [this] {
         if (auto tip = _delegate.lock()) tip->onJinglianBtnClick();
-    } else if (g_tipManager) {
-        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0), JsonField::textOr(entry, "sys", "")));
-    }
+    });
 }

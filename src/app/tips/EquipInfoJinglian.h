@@ -4,13 +4,12 @@
 // tip's list that starts on the button opens nothing.
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/tips/GearInfoPanel.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoJinglian : public platform::ui::Screen<platform::Node> {
+class EquipInfoJinglian : public GearInfoPanel {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_jinglian.json";
     static constexpr int kTextLevel = 102005, kTextButton = 102038, kTextClosed = 102004;
@@ -18,7 +17,7 @@ public:
     const char* kind() const override { return "EquipInfoJinglian"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
-    void onPress(bool dragged);
+    void onPress(bool dragged) override;
 
 private:
     void init() override;

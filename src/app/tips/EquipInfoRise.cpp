@@ -6,6 +6,7 @@
 #include "app/tips/EquipInfo.h"
 #include "app/tips/EquipInfoPanel.h"
 #include "config/Captions.h"
+#include "app/tips/GearInfoPanel.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -59,10 +60,7 @@ void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
 
 void EquipInfoRise::onPress() {
     if (!_piece || !g_tipManager) return;
-    std::optional<Json> state =
-        g_systemModelManager ? g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()})
-                             : std::nullopt;
-    const Json entry = state && (*state)["entries"].size() >= 3 ? (*state)["entries"][2] : Json::object();
+    const Json entry = GearInfoPanel::stepOf("equip", _piece->getBase(), _piece->getEnhance(), 3);
     if (!entry.value("open", false))
         g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0)));
     else if (_piece->isMaxStarLevel())

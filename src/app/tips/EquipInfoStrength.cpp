@@ -24,24 +24,16 @@ using platform::Json;
 using platform::JsonField;
 
 void EquipInfoStrength::init() {
-    if (!hasLayout()) return;
-    root()->setAnchorPoint(platform::Vec2(0, 0));
-    if (auto button = part<platform::ui::Button>("Button_right")) {
-        button->setTitleText(texts::get(kTextButton));
-        button->setPressedActionEnabled(true);
-        DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
-        _redPoint = lazy::addRedPoint(button, {140, 52}, 5);
-    }
+    if (auto button = dressButton("Button_right", kTextButton)) _redPoint = lazy::addRedPoint(button, {140, 52}, 5);
 }
 
 void EquipInfoStrength::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
     if (!_piece || !hasLayout()) return;
     const int64_t effect = _piece->getBase() ? JsonField::wholeOr(*_piece->getBase(), "effectType1", 0) : 0;
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::caption(kTextLevel));
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"), std::to_string(_piece->getEnhance()) + "/" + std::to_string(EquipManager::getEquipMaxLevel()));
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(effect) + ": ");
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_2"), EffectText::signedValue(effect, _piece->getEffectValue()));
+    setRow(1, texts::caption(kTextLevel),
+           std::to_string(_piece->getEnhance()) + "/" + std::to_string(EquipManager::getEquipMaxLevel()));
+    setRow(2, EffectText::name(effect) + ": ", EffectText::signedValue(effect, _piece->getEffectValue()));
     EquipInfoPanel::setText(part<platform::ui::Text>("name_3"), texts::get(kTextNext));
     for (const char* name : {"name_3", "value_3"})
         show(name, false);
@@ -54,15 +46,9 @@ void EquipInfoStrength::onPress(bool dragged) {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
     if (g_guideManager) g_guideManager->nextStep();
     if (dragged || !_piece) return;
-    std::optional<Json> state =
-        g_systemModelManager ? g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()})
-                             : std::nullopt;
-    const Json entry = state && (*state)["entries"].size() >= 1 ? (*state)["entries"][0] : Json::object();
-    if (entry.value("open", false)) {
+    openIfOpen(stepOf("equip", _piece->getBase(), _piece->getEnhance(), 1), kTextClosed, [this] {
         if (auto tip = _delegate.lock()) tip->onStrengthBtnClick();
-    } else if (g_tipManager) {
-        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0), JsonField::textOr(entry, "sys", "")));
-    }
+    });
 }
 
 void EquipInfoStrength::onExit() {

@@ -5,13 +5,12 @@
 // the button opens nothing.
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/tips/GearInfoPanel.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoStrength : public platform::ui::Screen<platform::Node> {
+class EquipInfoStrength : public GearInfoPanel {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_strength.json";
     static constexpr const char* kGuideButton = "tips.equipInfo.EquipInfoStrength.btnEnhance";
@@ -21,7 +20,7 @@ public:
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
     // The button's release; `dragged`: the press was a drag of the list.
-    void onPress(bool dragged);
+    void onPress(bool dragged) override;
 
     std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
 

@@ -4,7 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
-#include "app/tips/EquipInfoPanel.h"
+#include "app/tips/GearInfoPanel.h"
 #include "app/tips/HolyInfoDes.h"
 #include "app/tips/HolyInfoJinglian.h"
 #include "app/tips/HolyInfoSkill.h"
@@ -34,10 +34,7 @@ using platform::JsonField;
 
 namespace {
 
-constexpr float kHeadTop = 610;  // the list hangs from the head's lower edge
-constexpr float kHeadEffectSpeed = 0.5f;
 constexpr float kIconScale = 1.3f;
-constexpr const char* kHeadEffect = "eft_ui_19";
 
 }  // namespace
 
@@ -61,63 +58,17 @@ std::shared_ptr<HolyInfo> HolyInfo::create() {
     return tip;
 }
 
-HolyInfo::HolyInfo() {
-    _bAni = false;
+HolyInfo::HolyInfo() : GearInfoTip(TEAM_MSG::HOLYCHANGEFROMHOLYINFO) {
     setName(NAME);
-    build();
+    buildHead(kIconScale, kReplaceCaption);
+    // The relic tip has no arrows.
+    if (_node)
+        for (const char* name : {"btn_left", "Img_left", "btn_right", "Img_right"}) show(name, false);
 }
 
 HolyInfo::~HolyInfo() = default;
 
-Json HolyInfo::entry(const Holy& holy, int i) {
-    if (!g_systemModelManager) return Json::object();
-    auto state = g_systemModelManager->getSystemState("holy", SystemObject{holy.getBase(), holy.getEnhance()});
-    if (!state) return Json::object();
-    const Json* entries = JsonField::find(*state, "entries");
-    if (!entries || !entries->is_array() || static_cast<int>(entries->size()) < i) return Json::object();
-    return (*entries)[static_cast<size_t>(i - 1)];
-}
-
-void HolyInfo::build() {
-    auto back = platform::Sprite::create(kBackImage);
-    back->setPosition(screenCentre());
-    addChild(back, 0);
-    if (!loadContent(kLayout)) return;
-    if (auto name = part<platform::ui::Text>("equipName")) name->enableOutline({0, 0, 0, 255}, 1);
-    if (auto type = part<platform::ui::Text>("petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
-    if (auto place = part("equipIcon"))
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setName("equipIconView");
-            const platform::Size size = place->getContentSize();
-            icon->setPosition(size.width / 2, size.height / 2);
-            icon->setScale(kIconScale);
-            place->addChild(icon);
-        }
-    // The relic tip has no arrows.
-    for (const char* name : {"btn_left", "Img_left", "btn_right", "Img_right"}) show(name, false);
-    if (auto frame = part("Panel_Tip")) {
-        _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
-        _closeBtn->setName("btnClose");
-        const platform::Size size = frame->getContentSize();
-        _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
-        frame->addChild(_closeBtn, 21);
-    }
-    EquipInfoPanel::dressBottomButtons(part<platform::ui::Button>("Button_replace"), part<platform::ui::Button>("Button_unEquip"), kReplaceCaption, texts::get(kTextReplace), texts::get(kTextUnEquip));
-}
-
-void HolyInfo::bindControls() {
-    if (_bound || !_node) return;
-    _bound = true;
-    if (_closeBtn) _closeBtn->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
-    onClick("Button_replace", [this] { onReplaceBtnClick(); });
-    onClick("Button_unEquip", [this] { onUnEquipBtnClick(); });
-}
-
-void HolyInfo::setInfoType(int type) {
-    _infoType = type == 1 ? 1 : 0;
-    _extraHeight = _infoType == 0 ? kTypeZeroExtra : 0;
-    show("Panel_bottom", _infoType == 1);
-}
+Json HolyInfo::entry(const Holy& holy, int i) { return GearInfoPanel::stepOf("holy", holy.getBase(), holy.getEnhance(), i); }
 
 void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
     _slot = slot;
@@ -132,9 +83,7 @@ void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
     }
     setText("petTypeLabel", HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0)));
 
-    if (_scroll) _scroll->removeFromParent();
-    _scroll.reset();
-    _panels.clear();
+    clearPanels();
     auto self = std::dynamic_pointer_cast<HolyInfo>(weak_from_this().lock());
     auto strength = platform::ui::create<HolyInfoStrength>();
     strength->setDelegate(self);
@@ -160,44 +109,13 @@ void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
     des->setData(_holy);
     _panels.push_back(des);
 
-    const float height = kScrollHeight + _extraHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _scroll = EquipInfoPanel::stack(_panels, kScrollWidth, height, part("Panel_Tip"), kHeadTop);
-    if (auto effectHolder = part("Panel_effect")) {
-        effectHolder->removeAllChildren();
-        if (auto effect = getAnim("scene", kHeadEffect)) {
-            effect->getAnimation().setSpeedScale(kHeadEffectSpeed);
-            const platform::Size size = effectHolder->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            effectHolder->addChild(effect);
-        }
-    }
+    stackPanels(kScrollHeight);
 }
-
-void HolyInfo::onClickBack() {
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    removeFromParent();
-}
-
-void HolyInfo::dispatchChange(int index) {
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    auto keep = weak_from_this().lock();
-    if (g_gameContext)
-        g_gameContext->dispatchEvt(
-            Json{{"name", TEAM_MSG::HOLYCHANGEFROMHOLYINFO}, {"param", {{"index", index}, {"equipIndex", _slot}}}});
-    removeFromParent();
-}
-
-void HolyInfo::onReplaceBtnClick() { dispatchChange(2); }
-void HolyInfo::onUnEquipBtnClick() { dispatchChange(1); }
 
 void HolyInfo::openTab(int tab) {
     if (!_holy) return;
-    if (g_audioManager) g_audioManager->playViewCloseEffect();
-    auto keep = weak_from_this().lock();
-    if (g_sceneManager)
-        g_sceneManager->NewChangeView(Json{{"folder", "holy"}, {"view", "FuncsView"}, {"footerStyle", "in"}},
-                                      Json{{"selViewIndex", tab}, {"data", _holy->getID()}});
-    removeFromParent();
+    leaveFor(Json{{"folder", "holy"}, {"view", "FuncsView"}, {"footerStyle", "in"}},
+             Json{{"selViewIndex", tab}, {"data", _holy->getID()}});
 }
 
 void HolyInfo::onStrengthBtnClick() { openTab(1); }

@@ -22,37 +22,24 @@ const std::string kFullWidthPlus = "\xef\xbc\x8b";
 
 }  // namespace
 
-void HolyInfoJinglian::init() {
-    if (!hasLayout()) return;
-    root()->setAnchorPoint(platform::Vec2(0, 0));
-    if (auto button = part<platform::ui::Button>("Button_right")) {
-        button->setTitleText(texts::get(kTextButton));
-        button->setPressedActionEnabled(true);
-        DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
-    }
-}
+void HolyInfoJinglian::init() { dressButton("Button_right", kTextButton); }
 
 void HolyInfoJinglian::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
     if (!_holy || !hasLayout()) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + ": ");
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"),
-                            std::to_string(_holy->getRefine()) + "/" + std::to_string(JsonField::wholeOr(row, "refineLevelLimit", 0)));
+    setRow(1, texts::get(kTextLevel) + ": ",
+           std::to_string(_holy->getRefine()) + "/" + std::to_string(JsonField::wholeOr(row, "refineLevelLimit", 0)));
     for (int n = 1; n <= 2; ++n) {
         const int64_t type = JsonField::wholeOr(row, "refineEffectType" + std::to_string(n), 0);
-        EquipInfoPanel::setText(part<platform::ui::Text>("name_" + std::to_string(n + 1)), EffectText::name(type) + ": ");
-        EquipInfoPanel::setText(part<platform::ui::Text>("value_" + std::to_string(n + 1)),
-                                EffectText::signedValue(type, _holy->getPurifyValue(_holy->getRefine(), n), kFullWidthPlus));
+        setRow(n + 1, EffectText::name(type) + ": ",
+               EffectText::signedValue(type, _holy->getPurifyValue(_holy->getRefine(), n), kFullWidthPlus));
     }
 }
 
 void HolyInfoJinglian::onPress(bool dragged) {
     if (dragged || !_holy) return;
-    const Json entry = HolyInfo::entry(*_holy, 2);
-    if (entry.value("open", false)) {
+    openIfOpen(HolyInfo::entry(*_holy, 2), kTextClosed, [this] {
         if (auto tip = _delegate.lock()) tip->onJinglianBtnClick();
-    } else if (g_tipManager) {
-        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0), JsonField::textOr(entry, "sys", "")));
-    }
+    });
 }

@@ -4,13 +4,12 @@
 // floating message). A drag of the tip's list that starts on the button opens nothing.
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/tips/GearInfoPanel.h"
 
 class Holy;
 class HolyInfo;
 
-class HolyInfoJinglian : public platform::ui::Screen<platform::Node> {
+class HolyInfoJinglian : public GearInfoPanel {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_jinglian.json";
     static constexpr int kTextLevel = 102005, kTextButton = 102038, kTextClosed = 103003;
@@ -18,7 +17,7 @@ public:
     const char* kind() const override { return "HolyInfoJinglian"; }
     void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Holy> holy);
-    void onPress(bool dragged);
+    void onPress(bool dragged) override;
 
 private:
     void init() override;

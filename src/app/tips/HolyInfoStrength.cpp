@@ -17,30 +17,19 @@
 using platform::Json;
 using platform::JsonField;
 
-void HolyInfoStrength::init() {
-    if (!hasLayout()) return;
-    root()->setAnchorPoint(platform::Vec2(0, 0));
-    if (auto button = part<platform::ui::Button>("Button_right")) {
-        button->setTitleText(texts::get(kTextButton));
-        button->setPressedActionEnabled(true);
-        DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
-    }
-}
+void HolyInfoStrength::init() { dressButton("Button_right", kTextButton); }
 
 void HolyInfoStrength::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
     if (!_holy || !hasLayout()) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
     const int64_t type1 = JsonField::wholeOr(row, "effectType1", 0), type2 = JsonField::wholeOr(row, "effectType2", 0);
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::caption(kTextLevel));
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"),
-                            std::to_string(_holy->getEnhance()) + "/" + std::to_string(JsonField::wholeOr(row, "UpgradeLimit", 0)));
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(type1) + ": ");
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_2"), EffectText::signedValue(type1, _holy->getEffectValue()));
+    setRow(1, texts::caption(kTextLevel),
+           std::to_string(_holy->getEnhance()) + "/" + std::to_string(JsonField::wholeOr(row, "UpgradeLimit", 0)));
+    setRow(2, EffectText::name(type1) + ": ", EffectText::signedValue(type1, _holy->getEffectValue()));
     const double second = _holy->getEffectValue(std::nullopt, 2);
     const bool shown = type2 != 0 && second != 0;
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_3"), shown ? EffectText::name(type2) + ": " : std::string());
-    EquipInfoPanel::setText(part<platform::ui::Text>("value_3"), shown ? EffectText::signedValue(type2, second) : std::string());
+    setRow(3, shown ? EffectText::name(type2) + ": " : std::string(), shown ? EffectText::signedValue(type2, second) : std::string());
     for (const char* name : {"name_3", "value_3"})
         show(name, true);
 }
@@ -48,12 +37,11 @@ void HolyInfoStrength::setData(std::shared_ptr<Holy> holy) {
 void HolyInfoStrength::onPress(bool dragged) {
     if (dragged || !_holy) return;
     const Json entry = HolyInfo::entry(*_holy, 1);
-    const std::string sys = JsonField::textOr(entry, "sys", "");
     if (_holy->getBase() && JsonField::wholeOr(*_holy->getBase(), "type", 0) == 0) {
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextExpRelic, sys));
-    } else if (entry.value("open", false)) {
-        if (auto tip = _delegate.lock()) tip->onStrengthBtnClick();
-    } else if (g_tipManager) {
-        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0), sys));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextExpRelic, JsonField::textOr(entry, "sys", "")));
+        return;
     }
+    openIfOpen(entry, kTextClosed, [this] {
+        if (auto tip = _delegate.lock()) tip->onStrengthBtnClick();
+    });
 }

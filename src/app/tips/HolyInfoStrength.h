@@ -5,13 +5,12 @@
 // tip's list that starts on the button opens nothing.
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/tips/GearInfoPanel.h"
 
 class Holy;
 class HolyInfo;
 
-class HolyInfoStrength : public platform::ui::Screen<platform::Node> {
+class HolyInfoStrength : public GearInfoPanel {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_strength.json";
     static constexpr int kTextLevel = 102031, kTextButton = 102034, kTextExpRelic = 103004, kTextClosed = 103003;
@@ -19,7 +18,7 @@ public:
     const char* kind() const override { return "HolyInfoStrength"; }
     void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Holy> holy);
-    void onPress(bool dragged);
+    void onPress(bool dragged) override;
 
 private:
     void init() override;

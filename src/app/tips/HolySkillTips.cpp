@@ -54,7 +54,7 @@ void HolySkillTips::init() {
         if (!cell) continue;
         // The row cell is shared with the battle pets' skill list, whose type icon a relic's
         // skill has none of.
-        if (auto icon = cell->findByName("Image_1")) icon->setVisible(false);
+        if (auto icon = platform::ui::findPart<platform::Node>(cell, "Image_1", kind())) icon->setVisible(false);
         const int64_t needed = JsonField::wholeOr(skill, "holyRefineLevel", 0);
         auto label = platform::ui::Text::create(
             texts::get(kTextSkill, JsonField::textOr(skill, "name", ""), JsonField::textOr(skill, "effectDescr", ""), needed),

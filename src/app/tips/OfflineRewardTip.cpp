@@ -50,10 +50,10 @@ void OfflineRewardTip::showAmounts(const platform::NodePtr& root, const Json& re
     if (!root) return;
     const std::pair<const char*, const char*> parts[] = {{"Text_Gold", "Img_GoldUpTip"}, {"Text_Exp", "Img_ExpUpTip"}};
     for (const auto& [labelName, imageName] : parts) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(labelName));
+        auto label = platform::ui::findPart<platform::ui::Text>(root, labelName, NAME);
         if (!label) continue;
         label->setString(amountText(reply, labelName == parts[0].first ? "rewardGold" : "rewardExp"));
-        if (auto image = root->findByName(imageName))
+        if (auto image = platform::ui::findPart<platform::Node>(root, imageName, NAME))
             image->setPositionX(label->getPositionX() + label->getContentSize().width * (1 - label->getAnchorPoint().x) +
                                 kUpTipGap);
     }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/components/SourceListView.h"
+
 namespace platform {
 class Node;
 namespace ui {
@@ -25,6 +27,19 @@ public:
     // the text `confirmText` and a click runs `onConfirm`.
     static ChooserBar build(platform::Node& view, int z, int confirmText,
                             std::function<void(platform::ui::Widget*)> onConfirm);
+    // The confirm button "btnOK" on the bar at `x`, captioned `confirmText`; a click runs
+    // `onConfirm`.
+    static std::shared_ptr<platform::ui::Button> addConfirm(platform::Node& view, int z, int confirmText, float x,
+                                                            std::function<void(platform::ui::Widget*)> onConfirm);
+    // The bar's plate "bottomBar" alone, added to `view` at `z`, for a chooser that writes
+    // its own lines on it.
+    static void addPlate(platform::Node& view, int z);
+    // The chooser's list "listView" above the bar, `width` wide with rows `rowHeight` high,
+    // clipped, its rows from `source` and its taps to `onClick`; added to `view` at `z`
+    // and filled.
+    static std::shared_ptr<SourceListView> addList(platform::Node& view, int z, float width, float rowHeight,
+                                                   SourceListView::Source source,
+                                                   std::function<void(platform::Vec2, platform::ui::Widget*)> onClick);
 
     std::shared_ptr<platform::ui::Text> chosen;
     std::shared_ptr<platform::ui::Text> needed;

@@ -5,6 +5,7 @@
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/ChooserBar.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -71,11 +72,7 @@ void ChosExp::init() {
 
 void ChosExp::addBtm() {
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    addChild(bar, kFrameZ + 1);
+    ChooserBar::addPlate(*this, kFrameZ + 1);
     auto chosenCaption = label(texts::get(kTextChosen), 24);
     chosenCaption->setTextColor(kCaptionColour);
     chosenCaption->setPosition(platform::Vec2(20, kBarY + 18 - sub));
@@ -92,17 +89,11 @@ void ChosExp::addBtm() {
     _nedExp->setName("lblNeedExp");
     _nedExp->setPosition(platform::Vec2(30 + neededCaption->getContentSize().width, kBarY - 18 - sub));
     addChild(_nedExp, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
     // Always the object's own confirm: a subclass that replaces it changes what the bar does.
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
+    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 540, whileAliveForLife([this](platform::ui::Widget*) {
         if (g_guideManager) g_guideManager->nextStep();
         confirm();
     }));
-    addChild(_confirm, kFrameZ + 2);
 }
 
 void ChosExp::receive(const Json& data) {
@@ -144,24 +135,18 @@ bool ChosExp::isChosen(int64_t id) const {
 
 void ChosExp::showList() {
     if (_listView) _listView->removeFromParent();
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _listView = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
-    _listView->setName("listView");
-    _listView->setPosition(platform::Vec2(10, 80 + 60 - sub));
-    _listView->setClippingEnabled(true);
-    _listView->setSource(SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
+    auto rows = SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
         const auto pets = candidates();
         return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
                                       whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
                                       weak_from_this(), isChosen(pets[at]->getID()));
-    }));
-    _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+    });
+    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_listView) return;
         if (const auto index = _listView->shownRowAt(point))
             onTouchListener(*index, sender && sender->getName() == "Button_iconBg");
-    }));
-    addChild(_listView, kFrameZ + 1);
-    _listView->reloadData();
+    });
+    _listView = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
     if (g_guideManager) g_guideManager->register_(kGuideList, _listView);
     if (listEffect) {
         listEffect = false;

@@ -35,6 +35,7 @@ class DrawerListView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
     static constexpr float kEntrySeconds = 0.3f;
+    static constexpr const char* kListBg = "bg/public_168.png";
     static constexpr const char* kSaleImage = "ui/public/public_621.png";
     static constexpr const char* kCountBoxImage = "ui/public/public_009.png";
 

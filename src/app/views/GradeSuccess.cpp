@@ -67,10 +67,6 @@ GradeSuccess::GradeSuccess(std::shared_ptr<Pet> pet, std::optional<std::string> 
 
 GradeSuccess::~GradeSuccess() = default;
 
-std::shared_ptr<platform::Node> GradeSuccess::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void GradeSuccess::init() {
     _touchSwitch.off(kTouchTimeout);
     auto root = platform::ui::LayoutReader::load(kLayout);
@@ -84,24 +80,24 @@ void GradeSuccess::init() {
     addChild(root, 1);
     _node = root;
     _root = root;
+    adoptLayout(root);
     const float raise = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) / 2;
     for (const char* name : {"Panel_44", "Panel_3", "petPanel"})
         if (auto panel = part(name)) panel->setPositionY(panel->getPositionY() + raise);
     petPanel = part("petPanel");
-    auto textOf = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    _name = textOf("lblGradeName");
-    _hname1 = textOf("lblName1");
-    _hname2 = textOf("lblName");
+    _name = part<platform::ui::Text>("lblGradeName");
+    _hname1 = part<platform::ui::Text>("lblName1");
+    _hname2 = part<platform::ui::Text>("lblName");
     if (_hname2 && _data) _hname2->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality())));
     const char* captions[] = {"attackLabel", "hpLabel", "supdefLabel", "nordefLabel"};
     const int captionTexts[] = {kTextAttack, kTextHp, kTextDefence, kTextDefence2};
     const char* before[] = {"lblatk", "lblhp", "lblnordef", "lblsupdef"};
     const char* after[] = {"lblatk1", "lblhp1", "lblnordef1", "lblsupdef1"};
     for (size_t i = 0; i < 4; ++i) {
-        attrNamelbl[i] = textOf(captions[i]);
+        attrNamelbl[i] = part<platform::ui::Text>(captions[i]);
         if (attrNamelbl[i]) attrNamelbl[i]->setString(texts::get(captionTexts[i]));
-        attrValuelblB[i] = textOf(before[i]);
-        attrValuelblA[i] = textOf(after[i]);
+        attrValuelblB[i] = part<platform::ui::Text>(before[i]);
+        attrValuelblA[i] = part<platform::ui::Text>(after[i]);
         jiantouImg[i] = part("jiantouImg" + std::to_string(i + 1));
         fade[i] = part("fade" + std::to_string(i + 1));
         startMarker(fade[i]);
@@ -181,20 +177,27 @@ void GradeSuccess::adjustPosition() {
     }
 }
 
-void GradeSuccess::showEffects() {
+std::optional<platform::Size> GradeSuccess::showBurstAndGlow(const char* effect, float fromTop) {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     if (_root)
-        if (auto burst = getAnim("scene", "eft_ui_08", {}, true)) {
+        if (auto burst = getAnim("scene", effect, {}, true)) {
             burst->setPosition(_root->convertToNodeSpace(platform::Vec2(
-                screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height - 450)));
+                screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height - fromTop)));
             _root->addChild(burst, 5);
         }
-    if (!petPanel || !_data) return;
+    if (!petPanel || !_data) return std::nullopt;
     const platform::Size size = petPanel->getContentSize();
     if (auto glow = getAnim("scene", "eft_ui_37")) {
         glow->setPosition(size.width / 2, size.height / 2);
         petPanel->addChild(glow, 0);
     }
+    return size;
+}
+
+void GradeSuccess::showEffects() {
+    const auto shown = showBurstAndGlow("eft_ui_08", 450);
+    if (!shown) return;
+    const platform::Size size = *shown;
     const std::string code = _data->getBase() ? JsonField::textOr(*_data->getBase(), "code1", "") : "";
     if (_hero) _hero->removeFromParent();
     auto picture = platform::Sprite::create("pet/comCard/" + code + "_c.png");
@@ -222,6 +225,10 @@ void GradeSuccess::onEnter() {
     TipBase::onEnter();
     if (g_guideManager) g_guideManager->register_(kGuideName, shared_from_this());
     showEffects();
+    readyAfterWait();
+}
+
+void GradeSuccess::readyAfterWait() {
     delayCall(kWaitSeconds, [this] {
         if (auto mark = part("clickContinue")) {
             mark->setVisible(true);

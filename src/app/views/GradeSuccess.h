@@ -57,12 +57,16 @@ public:
     // Whether the first second has passed (the mark shows and a tap closes).
     bool isReady() const { return _ready; }
     const std::shared_ptr<Pet>& getData() const { return _data; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
     void onEnter() override;
     void onExit() override;
 
 protected:
+    // After the first second: the "click to continue" mark blinks and a tap closes.
+    void readyAfterWait();
+    // The opening burst `effect`, `fromTop` below the screen's top, and the glow behind the
+    // pet's card; the card's panel size, or nothing without a panel or a pet.
+    std::optional<platform::Size> showBurstAndGlow(const char* effect, float fromTop);
     // Places the four rows as one block centred in "Panel_44", the widest row deciding
     // the columns.
     void adjustPosition();

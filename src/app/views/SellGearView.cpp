@@ -5,6 +5,7 @@
 #include "app/components/BaseSellCell.h"
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/ChooserBar.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/SvrManager.h"
@@ -60,11 +61,7 @@ void SellGearView::init() {
     listFromManager(true);
 
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    addChild(bar, kFrameZ + 1);
+    ChooserBar::addPlate(*this, kFrameZ + 1);
     auto place = [&](const std::shared_ptr<platform::Node>& node, float x, float dy) {
         node->setPosition(platform::Vec2(x, kBarY + dy - sub));
         addChild(node, kFrameZ + 2);

@@ -48,6 +48,24 @@ public:
         int title, limit, count, gold, sell, byQuality, noneOfQuality, nothing, noQuality, sold;
         bool entrance;
     };
+    // The sale of a panel T, its view and texts named by T's own constants.
+    template <class T>
+    static Sale saleOf(const char* request, const char* idsField, bool entrance) {
+        return {.view = T::VIEW,
+                .request = request,
+                .idsField = idsField,
+                .title = T::kTextTitle,
+                .limit = T::kTextLimit,
+                .count = T::kTextCount,
+                .gold = T::kTextGold,
+                .sell = T::kTextSell,
+                .byQuality = T::kTextByQuality,
+                .noneOfQuality = T::kTextNoneOfQuality,
+                .nothing = T::kTextNothing,
+                .noQuality = T::kTextNoQuality,
+                .sold = T::kTextSold,
+                .entrance = entrance};
+    }
 
     ~SellGearView() override;
 

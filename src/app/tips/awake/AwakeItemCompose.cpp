@@ -32,6 +32,7 @@
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
+using platform::ui::findPart;
 using platform::JsonField;
 
 namespace {
@@ -55,11 +56,6 @@ std::vector<int64_t> wholes(const Json* row, const char* name) {
 
 std::shared_ptr<AwakeItem> itemOf(int64_t id) {
     return g_awakeItemManager ? g_awakeItemManager->getItem(id) : std::make_shared<AwakeItem>(id);
-}
-
-template <class T>
-std::shared_ptr<T> find(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return platform::ui::findPart<T>(root, name, "AwakeItemCompose");
 }
 
 // A count label at the icon's lower right.
@@ -99,26 +95,26 @@ AwakeItemCompose::AwakeItemCompose(std::shared_ptr<AwakeItem> item) {
     if (auto node = part("mark")) c_Base::createNodeFromNode_ccs(node, "c_AwakeMark");
     _content1 = part("content1");
     _content2 = part("content2");
-    if (auto b = find<platform::ui::Button>(_content1, "btnCompose")) {
+    if (auto b = findPart<platform::ui::Button>(_content1, "btnCompose", kind())) {
         b->setTitleText(texts::get(kComposeButtonText));
         b->addClickEventListener([this](platform::ui::Widget*) { onComposeClicked(); });
     }
-    if (auto b = find<platform::ui::Button>(_content1, "btnGet")) {
+    if (auto b = findPart<platform::ui::Button>(_content1, "btnGet", kind())) {
         b->setTitleText(texts::get(kGetText));
         b->addClickEventListener([this](platform::ui::Widget*) {
             if (_data1) openObtainWay(_data1->getID());
         });
     }
-    if (auto b = find<platform::ui::Button>(_content2, "btnBack")) {
+    if (auto b = findPart<platform::ui::Button>(_content2, "btnBack", kind())) {
         b->setTitleText(texts::get(kBackText));
         b->addClickEventListener([this](platform::ui::Widget*) {
             if (guard()) onBackClicked();
         });
     }
-    if (auto lv = find<platform::ui::ListView>(_content2, "lv")) lv->setBounceEnabled(true);
+    if (auto lv = findPart<platform::ui::ListView>(_content2, "lv", kind())) lv->setBounceEnabled(true);
     for (const char* name : {"icon"})
         for (const auto& panel : {_content1, _content2})
-            if (auto node = panel ? panel->findByName(name) : nullptr) c_Base::createNodeFromNode_ccs(node, "c_Icon");
+            if (auto node = panel ? findPart<platform::Node>(panel, name, kind()) : nullptr) c_Base::createNodeFromNode_ccs(node, "c_Icon");
     addItem(item);
     updateContent1(item);
 }
@@ -142,7 +138,7 @@ void AwakeItemCompose::updateContent1(const std::shared_ptr<AwakeItem>& item) {
     _iconList.clear();
     const Json* row = item->getBase();
     const int64_t owned = item->getCount();
-    if (auto node = _content1 ? _content1->findByName("icon") : nullptr) {
+    if (auto node = _content1 ? findPart<platform::Node>(_content1, "icon", kind()) : nullptr) {
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(item, c_Icon::ShowNoName);
         if (_dataSource.size() > 1) {
             const auto& parent = _dataSource[_dataSource.size() - 2];
@@ -159,15 +155,15 @@ void AwakeItemCompose::updateContent1(const std::shared_ptr<AwakeItem>& item) {
             setCountLabel(node, owned > 0 ? std::to_string(owned) : "", kBeige);
         }
     }
-    if (auto name = find<platform::ui::Text>(_content1, "lblName")) {
+    if (auto name = findPart<platform::ui::Text>(_content1, "lblName", kind())) {
         name->setString(row ? JsonField::textOr(*row, "name", "") : "");
         name->setTextColor(platform::Color4B(
             UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json())), 255));
     }
-    if (auto gold = find<platform::ui::Text>(_content1, "lblGold"))
+    if (auto gold = findPart<platform::ui::Text>(_content1, "lblGold", kind()))
         gold->setString(std::to_string(row ? JsonField::wholeOr(*row, "composeNeedGold", 0) : 0));
 
-    auto area = _content1 ? _content1->findByName("nodeCompse") : nullptr;
+    auto area = _content1 ? findPart<platform::Node>(_content1, "nodeCompse", kind()) : nullptr;
     if (area) {
         area->removeAllChildren();
         const auto ids = wholes(row, "composeNeedId");
@@ -200,11 +196,11 @@ void AwakeItemCompose::updateContent2(const std::shared_ptr<AwakeItem>& item) {
     _data2 = item;
     if (_content1) _content1->setVisible(false);
     if (_content2) _content2->setVisible(true);
-    if (auto node = _content2 ? _content2->findByName("icon") : nullptr)
+    if (auto node = _content2 ? findPart<platform::Node>(_content2, "icon", kind()) : nullptr)
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(item, c_Icon::ShowOnlyNameRight);
-    if (auto l = find<platform::ui::Text>(_content2, "lblNum"))
+    if (auto l = findPart<platform::ui::Text>(_content2, "lblNum", kind()))
         l->setString(texts::caption(kOwnedText) + std::to_string(item->getCount()));
-    if (auto lv = find<platform::ui::ListView>(_content2, "lv")) {
+    if (auto lv = findPart<platform::ui::ListView>(_content2, "lv", kind())) {
         lv->removeAllItems();
         for (int64_t way : wholes(item->getBase(), "obtainWay")) {
             auto cell = c_Base::createCell_css("l_ObtainCell", *lv, c_Base::Margin{0, 0, 0, 0});
@@ -316,7 +312,7 @@ void AwakeItemCompose::onComposeClicked() {
 }
 
 void AwakeItemCompose::onComposeRsp() {
-    auto area = _content1 ? _content1->findByName("nodeCompse") : nullptr;
+    auto area = _content1 ? findPart<platform::Node>(_content1, "nodeCompse", kind()) : nullptr;
     if (!area || !_data1) return;
     for (const auto& node : _iconList) {
         node->setVisible(false);

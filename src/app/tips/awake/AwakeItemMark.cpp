@@ -5,6 +5,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
+#include "app/components/ListRefill.h"
 #include "app/components/RichLabel.h"
 #include "app/tips/awake/AwakeItemMarkCell.h"
 #include "config/ClientDB.h"
@@ -83,23 +84,14 @@ void AwakeItemMark::redrawNumbers() {
 void AwakeItemMark::rebuild() {
     redrawNumbers();
     if (!_list) return;
-    const platform::Vec2 offset = _list->getInnerContainerPosition();
-    const bool refill = _list->getItemCount() > 0;
-    _list->removeAllItems();
+    std::vector<platform::NodePtr> cells;
     int position = 0;
     for (const Json& entry : marks()) {
         const int64_t id = JsonField::whole(entry).value_or(0);
-        auto cell = platform::ui::create<AwakeItemMarkCell>(whileAliveForLife([this](int64_t deleted) { onDelete(deleted); }),
-                                                        id, ++position);
-        auto holder = platform::ui::Layout::create();
-        const platform::Size size = cell->getContentSize();
-        holder->setContentSize({size.width, size.height + kRowGap});
-        cell->setPosition({0, kRowGap / 2});
-        holder->addChild(cell);
-        _list->pushBackCustomItem(holder);
+        cells.push_back(platform::ui::create<AwakeItemMarkCell>(
+            whileAliveForLife([this](int64_t deleted) { onDelete(deleted); }), id, ++position));
     }
-    _list->doLayout();
-    if (refill) _list->setInnerContainerPosition(offset);
+    ListRefill::refill(*_list, cells, kRowGap);
 }
 
 void AwakeItemMark::onDelete(int64_t id) {

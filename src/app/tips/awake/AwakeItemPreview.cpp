@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
+#include "app/components/ListRefill.h"
 #include "app/tips/awake/AwakeItemPreviewCell.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -38,21 +39,10 @@ void AwakeItemPreview::onEnter() {
 
 void AwakeItemPreview::rebuild() {
     if (!_list) return;
-    const platform::Vec2 offset = _list->getInnerContainerPosition();
-    const bool refill = _list->getItemCount() > 0;
-    _list->removeAllItems();
+    std::vector<platform::NodePtr> cells;
     int position = 0;
-    for (const Json& row : *_rows) {
-        auto cell = platform::ui::create<AwakeItemPreviewCell>(row, ++position);
-        auto holder = platform::ui::Layout::create();
-        const platform::Size size = cell->getContentSize();
-        holder->setContentSize({size.width, size.height + kRowGap});
-        cell->setPosition({0, kRowGap / 2});
-        holder->addChild(cell);
-        _list->pushBackCustomItem(holder);
-    }
-    _list->doLayout();
-    if (refill) _list->setInnerContainerPosition(offset);
+    for (const Json& row : *_rows) cells.push_back(platform::ui::create<AwakeItemPreviewCell>(row, ++position));
+    ListRefill::refill(*_list, cells, kRowGap);
 }
 
 void AwakeItemPreview::installOpener() {

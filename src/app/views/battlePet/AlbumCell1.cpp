@@ -35,7 +35,7 @@ void AlbumCell1::setData(const Json& setRow) {
         for (const char* icon : kIcons)
             if (auto image = part<platform::ui::ImageView>(icon)) {
                 image->loadTexture(kPlaceholder);
-                if (auto plate = image->findByName("Image_4")) plate->setVisible(false);
+                if (auto plate = platform::ui::findPart<platform::Node>(image, "Image_4", kind())) plate->setVisible(false);
             }
         show("Image_9", false);
         return;
@@ -52,7 +52,7 @@ void AlbumCell1::setData(const Json& setRow) {
         AlbumRules::showKind(image, kinds[i]);
         complete = complete && AlbumRules::isCollected(kinds[i]);
         const auto row = g_clientDB ? g_clientDB->getBaseVoById("animal", Json(kinds[i])) : std::nullopt;
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(image->findByName("Text_1_0")); label && row) {
+        if (auto label = platform::ui::findPart<platform::ui::Text>(image, "Text_1_0", kind()); label && row) {
             label->setString(JsonField::textOr(*row, "name", ""));
             label->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "quality", 6))));
         }

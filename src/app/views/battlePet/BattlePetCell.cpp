@@ -30,10 +30,6 @@ constexpr float kCardX = 20, kCardY = 13;
 constexpr float kLabelWidth = 160, kLabelHeight = 44;
 const platform::Color4B kCapColour(244, 67, 5, 255);
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 void flyMsg(int id) {
     if (g_tipManager) g_tipManager->flyMsg(texts::get(id));
 }
@@ -58,13 +54,13 @@ void BattlePetCell::build() {
     _card->addChild(_layout);
     addChild(_card, 1);
     for (const char* name : {"lbl2", "lbl3", "lbl4"})
-        if (auto label = textIn(_layout, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_layout->findByName("btnArrow"))) {
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto arrow = part<platform::ui::Widget>("btnArrow")) {
         arrow->setPressedActionEnabled(true);
         // The list's click opens and closes the row; the arrow lets the touch through.
         arrow->setSwallowTouches(false);
     }
-    if (auto holder = _layout->findByName("icon")) {
+    if (auto holder = part("icon")) {
         auto icon = c_Base::createNode_ccs("c_Icon");
         if (icon) {
             icon->setName("battlePetIcon");
@@ -76,30 +72,24 @@ void BattlePetCell::build() {
     }
 }
 
-platform::NodePtr BattlePetCell::part(const std::string& name) const {
-    if (_info)
-        if (auto found = _info->findByName(name)) return found;
-    return _layout ? _layout->findByName(name) : nullptr;
-}
-
 void BattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
     _battlePet = std::move(battlePet);
     if (!_battlePet || !_layout) return;
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
     if (auto icon = part("battlePetIcon"))
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItem(row, c_Icon::ShowNoName);
-    if (auto name = textIn(_layout, "lbl1")) {
+    if (auto name = part<platform::ui::Text>("lbl1")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
         name->enableOutline({0, 0, 0, 255}, 1);
     }
-    if (auto level = textIn(_layout, "lbl2"))
+    if (auto level = part<platform::ui::Text>("lbl2"))
         level->setString(texts::caption(kTextLevel) + std::to_string(_battlePet->getLevel()));
-    if (auto refine = textIn(_layout, "lbl3")) refine->setString(texts::get(kTextRefine, _battlePet->getRefineLevel()));
-    if (auto power = textIn(_layout, "lbl4"))
+    if (auto refine = part<platform::ui::Text>("lbl3")) refine->setString(texts::get(kTextRefine, _battlePet->getRefineLevel()));
+    if (auto power = part<platform::ui::Text>("lbl4"))
         power->setString(lazy::intToString(static_cast<double>(_battlePet->getPower())));
     for (int i = 1; i <= kStars; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(part("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
         }
@@ -108,7 +98,7 @@ void BattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
 }
 
 void BattlePetCell::showState() {
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgState"));
+    auto image = part<platform::ui::ImageView>("imgState");
     if (!image || !_battlePet) return;
     const char* state = _battlePet->getFormation() > 0 ? kFormationImage
                         : _battlePet->getToPetID() > 0 ? kAllyImage
@@ -121,11 +111,11 @@ void BattlePetCell::onFormationReply(const Json& event, bool joined) {
     if (!_battlePet) return;
     const Json& data = event.value("data", Json::object());
     const auto id = _battlePet->getID();
-    auto image = part("imgState");
+    auto image = part<platform::ui::ImageView>("imgState");
     if (!image) return;
     if (JsonField::whole(data.value("battlePetID", Json())) == id) {
         if (joined) {
-            if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(image)) picture->loadTexture(kFormationImage);
+            image->loadTexture(kFormationImage);
             image->setVisible(true);
         } else {
             image->setVisible(false);
@@ -150,7 +140,7 @@ void BattlePetCell::showCaps() {
                          _battlePet->getStar() >= g_battlePetManager->max_star_level,
                          _battlePet->getRefineLevel() >= g_battlePetManager->max_refine_level};
     for (int i = 1; i <= 3; ++i)
-        if (auto label = textIn(_info, "lbl" + std::to_string(i))) {
+        if (auto label = platform::ui::findPart<platform::ui::Text>(_info, "lbl" + std::to_string(i), kind())) {
             label->setVisible(caps[i - 1]);
             label->setString(texts::get(i == 1 ? kTextLevelCap : i == 2 ? kTextStarCap : kTextRefineCap));
             label->setTextColor(kCapColour);

@@ -14,6 +14,7 @@
 #include "app/components/BaseCell.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScopedNode.h"
 
 class BattlePet;
@@ -45,7 +46,14 @@ public:
     bool isTouchInRect(platform::Vec2 point) const;
     // The icon handles its own taps.
     bool isTouchInIconRect(platform::Vec2) const { return false; }
-    platform::NodePtr part(const std::string& name) const;
+    // A widget of the drawer (while it is open) or else of the card, as a W; a name in
+    // neither, or a widget of another type, is a log line.
+    template <class W = platform::Node>
+    std::shared_ptr<W> part(const std::string& name) const {
+        if (_info)
+            if (auto found = platform::ui::findPart<W>(_info, name, kind(), true)) return found;
+        return _layout ? platform::ui::findPart<W>(_layout, name, kind()) : nullptr;
+    }
     // The state mark as the formation's replies leave it.
     void onFormationReply(const platform::Json& event, bool joined);
 

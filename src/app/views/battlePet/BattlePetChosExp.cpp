@@ -89,23 +89,17 @@ bool BattlePetChosExp::isTicked(int index) const {
 
 void BattlePetChosExp::showList() {
     if (_list) _list->removeFromParent();
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _list = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
-    _list->setName("listView");
-    _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
-    _list->setClippingEnabled(true);
-    _list->setSource(SourceListView::cells([this] { return _units.size(); }, [this](size_t at) {
+    auto rows = SourceListView::cells([this] { return _units.size(); }, [this](size_t at) {
         const int index = static_cast<int>(at);
         return BattlePetChosExpCell::create(_units[at], index + 1, isTicked(index));
-    }));
-    _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+    });
+    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_list) return;
         // A tap on the icon is the icon's: it opens the item's information.
         if (sender && sender->getName() == "Button_iconBg") return;
         if (const auto index = _list->shownRowAt(point)) onCellTap(*index);
-    }));
-    addChild(_list, kFrameZ + 1);
-    _list->reloadData();
+    });
+    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
 }
 
 std::shared_ptr<BattlePetChosExpCell> BattlePetChosExp::cellAt(int index) const {

@@ -15,9 +15,6 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
-}
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
 }  // namespace
 
@@ -36,17 +33,9 @@ void BattlePetChosExpCell::fill(bool ticked) {
         if (auto node = part(hidden)) node->setVisible(false);
     if (!_item) return;
     const Json row = _item->getBase() ? *_item->getBase() : Json::object();
-    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto icon = part<platform::ui::ImageView>("icon"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = part<platform::ui::ImageView>("iconBg"))
-        bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    if (auto name = textOf(*this, "lblName")) {
-        name->setString(JsonField::textOr(row, "name", ""));
-        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-    }
-    if (auto caption = textOf(*this, "lblExp_0")) caption->setString(texts::get(kTextGives));
-    if (auto exp = textOf(*this, "lblExp")) exp->setString(std::to_string(BattlePetManager::getItemExp(idOf(*_item))));
+    fillHead(row, "code", JsonField::wholeOr(row, "quality", 6));
+    if (auto caption = part<platform::ui::Text>("lblExp_0")) caption->setString(texts::get(kTextGives));
+    if (auto exp = part<platform::ui::Text>("lblExp")) exp->setString(std::to_string(BattlePetManager::getItemExp(idOf(*_item))));
 }
 
 void BattlePetChosExpCell::btnIconClick() {

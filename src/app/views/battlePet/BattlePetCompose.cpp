@@ -22,11 +22,11 @@ BattlePetCompose::BattlePetCompose(std::shared_ptr<BattlePetFragment> fragment, 
                              "lblPrice2", "itemName", "Panel_1", "lblStarCoinTitle", "imgStarCoin", "lblStarCoinNum",
                              "itemCount"})
         if (auto node = ui(name)) node->setVisible(false);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("lb_title"))) {
+    if (auto title = part<platform::ui::Text>("lb_title")) {
         title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto explain = std::dynamic_pointer_cast<platform::ui::Text>(ui("lb_explain")))
+    if (auto explain = part<platform::ui::Text>("lb_explain"))
         explain->setString(texts::get(kTextMost, _highest));
     if (auto holder = ui("icon")) {
         auto icon = c_Base::createNode_ccs("c_Icon");
@@ -39,15 +39,15 @@ BattlePetCompose::BattlePetCompose(std::shared_ptr<BattlePetFragment> fragment, 
         }
     }
     for (const auto& [name, id] : {std::pair{"btn_confirm", kTextConfirm}, std::pair{"bnt_cancel", kTextCancel}})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui(name))) button->setTitleText(texts::get(id));
+        if (auto button = part<platform::ui::Button>(name)) button->setTitleText(texts::get(id));
     for (const char* name : {"btn_s", "btn_ss", "btn_j", "btn_jj", "btn_confirm", "bnt_cancel", "btn_close"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(ui(name)))
+        if (auto button = part<platform::ui::Widget>(name))
             button->addClickEventListener(whileAlive([this, name](platform::ui::Widget*) { press(name); }));
     showNumber();
 }
 
 std::shared_ptr<platform::Node> BattlePetCompose::ui(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
+    return optionalPart(name);
 }
 
 void BattlePetCompose::press(const std::string& button) {
@@ -70,5 +70,5 @@ void BattlePetCompose::press(const std::string& button) {
 }
 
 void BattlePetCompose::showNumber() {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui("lb_num"))) label->setString(std::to_string(_number));
+    if (auto label = part<platform::ui::Text>("lb_num")) label->setString(std::to_string(_number));
 }

@@ -26,7 +26,7 @@ BattlePetComposeResult::BattlePetComposeResult(int64_t fragmentID, int64_t numbe
     _bAni = false;
     setBGColor({0, 0, 0}, 0);
     if (!loadContent(kLayout)) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl1"))) {
+    if (auto title = part<platform::ui::Text>("lbl1")) {
         title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
@@ -40,7 +40,7 @@ BattlePetComposeResult::BattlePetComposeResult(int64_t fragmentID, int64_t numbe
 }
 
 std::shared_ptr<platform::Node> BattlePetComposeResult::ui(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
+    return optionalPart(name);
 }
 
 void BattlePetComposeResult::onEnter() {
@@ -60,7 +60,7 @@ void BattlePetComposeResult::showResult() {
     _ready = true;
     const std::optional<Json> found = g_clientDB ? g_clientDB->getBaseVoById("animal", Json(_kind)) : std::nullopt;
     const Json* row = found ? &*found : nullptr;
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl2"));
+    auto name = part<platform::ui::Text>("lbl2");
     if (name && row) {
         name->setString(JsonField::textOr(*row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "quality", 6))));
@@ -71,7 +71,7 @@ void BattlePetComposeResult::showResult() {
             holder->addChild(platform::Sprite::create(*res));
     for (const char* node : kHidden)
         if (auto found = ui(node)) found->setVisible(true);
-    if (auto count = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl3"))) {
+    if (auto count = part<platform::ui::Text>("lbl3")) {
         count->setString(_number > 1 ? fmt::format("x{}", _number) : std::string());
         count->enableOutline({0, 0, 0, 255}, 2);
         if (name) {

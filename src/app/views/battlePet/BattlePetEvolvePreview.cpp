@@ -29,12 +29,12 @@ BattlePetEvolvePreview::BattlePetEvolvePreview(std::shared_ptr<BattlePet> battle
     auto root = loadContent(kLayout);
     if (!root || !_battlePet) return;
     c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
     auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lbl27", texts::get(kTextNow));
     const int64_t now = _battlePet->getRefineLevel();
@@ -47,7 +47,7 @@ BattlePetEvolvePreview::BattlePetEvolvePreview(std::shared_ptr<BattlePet> battle
 }
 
 std::shared_ptr<platform::Node> BattlePetEvolvePreview::ui(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
+    return _node ? part(name) : nullptr;
 }
 
 std::string BattlePetEvolvePreview::effectLine(int64_t type, double value) {
@@ -59,17 +59,17 @@ std::string BattlePetEvolvePreview::effectLine(int64_t type, double value) {
 }
 
 void BattlePetEvolvePreview::fillColumn(const char* side, const char* head, int64_t level, bool top) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(head)))
+    if (auto label = part<platform::ui::Text>(head))
         label->setString(texts::get(kTextHead, level) + (top ? texts::get(kTextTop) : std::string()));
     const auto effects = _battlePet->getTeamEffectValues(level);
     for (int i = 1; i <= 6; ++i) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(std::string("Lable_") + side + "Value_" + std::to_string(i)));
+        auto label = part<platform::ui::Text>(std::string("Lable_") + side + "Value_" + std::to_string(i));
         if (!label) continue;
         const auto [type, value] = static_cast<size_t>(i) <= effects.size() ? effects[static_cast<size_t>(i - 1)]
                                                                            : std::pair<int64_t, double>{0, 0};
         label->setString(effectLine(type, value));
         label->setTextColor(type != 0 ? kEffect : kWhite);
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(std::string("Lable_") + side + "Value_7")))
+    if (auto label = part<platform::ui::Text>(std::string("Lable_") + side + "Value_7"))
         label->setString(std::to_string(static_cast<int64_t>(std::trunc(JsonField::numberOr(refineRow(level), "attrAdd", 0) / 100))) + "%");
 }

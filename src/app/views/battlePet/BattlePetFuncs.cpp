@@ -30,7 +30,6 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kReturnX = 46;
 std::map<int, BattlePetFuncs::TabMaker>& tabs() {
     static std::map<int, BattlePetFuncs::TabMaker> table;
     return table;
@@ -55,16 +54,8 @@ BattlePetFuncs::~BattlePetFuncs() = default;
 
 void BattlePetFuncs::init() {
     CityScene::putBackground(kHostBackground);
-    auto plate = platform::Sprite::create(kReturnPlate);
-    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
-    plate->setPosition(kReturnX + 10, 852);
-    addChild(plate, kFrameZ + 1);
-    auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
-    button->setName("btnReturn");
-    const platform::Size size = plate->getContentSize();
-    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
+    auto button = addReturnButton();
     button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
-    plate->addChild(button);
     _returnButton = button;
 }
 

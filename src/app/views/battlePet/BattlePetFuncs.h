@@ -28,9 +28,6 @@ public:
     static constexpr int kSystem = 5210;
     static constexpr int kListSystem = 5200;
     static constexpr const char* kHostBackground = "bg/Avatar_bg_001.png";
-    static constexpr const char* kReturnPlate = "ui/public/public_029.png";
-    static constexpr const char* kReturnImage = "ui/public/public_010_up.png";
-    static constexpr const char* kReturnPressed = "ui/public/public_011_over.png";
     static constexpr int kTabs = 3;
     static constexpr int kTabTag = 5211;
 

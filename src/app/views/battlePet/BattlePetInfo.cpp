@@ -53,11 +53,11 @@ BattlePetInfo::BattlePetInfo(std::shared_ptr<BattlePet> battlePet) : _battlePet(
     auto root = loadContent(kLayout);
     if (!root) return;
     for (const auto& [name, id] : {std::pair{"btnJoin", kTextJoin}, std::pair{"btnLeave", kTextLeave}})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setTitleText(texts::get(id));
             button->setVisible(false);
         }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(ui("btnClose")))
+    if (auto close = part<platform::ui::Widget>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     auto background = platform::Scale9Sprite::create(kListBackground);
@@ -78,15 +78,15 @@ BattlePetInfo::BattlePetInfo(std::shared_ptr<BattlePet> battlePet) : _battlePet(
 }
 
 std::shared_ptr<platform::Node> BattlePetInfo::ui(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
+    return optionalPart(name);
 }
 
 void BattlePetInfo::updateView() {
     if (!_battlePet || !_node) return;
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
-    if (auto power = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl1")))
+    if (auto power = part<platform::ui::Text>("lbl1"))
         power->setString(lazy::intToString(static_cast<double>(_battlePet->getPower())));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl2"))) {
+    if (auto name = part<platform::ui::Text>("lbl2")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
         name->enableOutline({0, 0, 0, 255}, 2);
@@ -100,7 +100,7 @@ void BattlePetInfo::updateView() {
         }
     }
     for (int i = 1; i <= 5; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(ui("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
         }

@@ -44,12 +44,12 @@ BattlePetSkillInfo::BattlePetSkillInfo(std::shared_ptr<BattlePet> battlePet) : _
             frame->setCloseListener(whileAlive([this] { hide(); }));
         }
     }
-    if (auto note = root->findByName("Text_18")) note->setVisible(false);
+    show("Text_18", false);
     if (auto prompt = root->getChildByName("ProjectNode_2")) {
         c_Base::createNodeFromNode_ccs(prompt, "c_ClickContinue");
         if (auto* blink = c_Base::viewOf<c_ClickContinue>(prompt.get())) blink->fadeEver();
     }
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("ListView_1"));
+    _list = part<platform::ui::ListView>("ListView_1");
     if (!_list || !_battlePet) return;
     _list->setContentSize(platform::Size(kListWidth, kListHeight));
     const Json skills = _battlePet->getSkills(std::nullopt, true);

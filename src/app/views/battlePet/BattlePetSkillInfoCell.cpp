@@ -7,6 +7,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -18,8 +19,8 @@ BattlePetSkillInfoCell::BattlePetSkillInfoCell() : _root(platform::ui::LayoutRea
 
 void BattlePetSkillInfoCell::setValue(const BattlePet& battlePet, int64_t unlockStar, const Json* skillRow) {
     if (!_root) return;
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName("Text_1"));
-    auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_root->findByName("Image_1"));
+    auto label = platform::ui::findPart<platform::ui::Text>(_root, "Text_1", "BattlePetSkillInfoCell");
+    auto icon = platform::ui::findPart<platform::ui::ImageView>(_root, "Image_1", "BattlePetSkillInfoCell");
     if (!skillRow) {
         if (label) label->setString("");
         if (icon) icon->setVisible(false);
@@ -40,6 +41,6 @@ void BattlePetSkillInfoCell::setValue(const BattlePet& battlePet, int64_t unlock
 }
 
 std::string BattlePetSkillInfoCell::text() const {
-    auto label = _root ? std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName("Text_1")) : nullptr;
+    auto label = _root ? platform::ui::findPart<platform::ui::Text>(_root, "Text_1", "BattlePetSkillInfoCell") : nullptr;
     return label ? label->getString() : std::string();
 }

@@ -164,18 +164,7 @@ void BattlePetStarUpResult::onEnter() {
     TipBase::onEnter();
     showEffects();
     startLighting();
-    delayCall(kWaitSeconds, [this] {
-        if (auto mark = part("clickContinue")) {
-            mark->setVisible(true);
-            mark->removeAllChildren();
-            if (auto blink = c_Base::createNode_ccs("c_ClickContinue")) {
-                mark->addChild(blink);
-                if (auto* view = c_Base::viewOf<c_ClickContinue>(blink.get())) view->fadeEver();
-            }
-        }
-        _ready = true;
-        _touchSwitch.on();
-    });
+    readyAfterWait();
 }
 
 void BattlePetStarUpResult::onExit() {

@@ -26,12 +26,6 @@ platform::Vec2 pointOf(const Json& data, const char* name) {
     return {static_cast<float>(JsonField::number((*xy)[0]).value_or(0)), static_cast<float>(JsonField::number((*xy)[1]).value_or(0))};
 }
 
-void showTipText(const std::shared_ptr<platform::Node>& root, const char* name, const std::string& text, bool shown) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(root ? root->findByName(name) : nullptr)) {
-        label->setString(text);
-        label->setVisible(shown);
-    }
-}
 }  // namespace
 
 StarNode::StarNode(std::shared_ptr<platform::Node> placeholder, const Json& data)
@@ -40,10 +34,13 @@ StarNode::StarNode(std::shared_ptr<platform::Node> placeholder, const Json& data
     setName("star" + std::to_string(_starID));
     if (!_holder) return;
     _holder->setPosition(pointOf(data, "pos"));
-    _star = _holder->findByName("imgStar");
-    _tip = _holder->findByName("nodeTip");
+    // The star's widgets stand in the placeholder the page's layout holds for it.
+    adoptLayout(_holder);
+    auto image = part<platform::ui::ImageView>("imgStar");
+    _star = image;
+    _tip = part("nodeTip");
     _scale = _final ? kFinalScale : kAttrScale;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(_star)) {
+    if (image) {
         image->loadTexture(JsonField::textOr(data, "res", ""));
         image->setScale(_scale);
         image->setTouchEnabled(true);
@@ -59,10 +56,17 @@ StarNode::StarNode(std::shared_ptr<platform::Node> placeholder, const Json& data
         }));
     }
     if (_tip) {
-        showTipText(_tip, "lblTip", JsonField::textOr(data, "effectType", ""), !_final);
-        showTipText(_tip, "lblValue", JsonField::textOr(data, "effectValue", ""), !_final);
-        showTipText(_tip, "Text_62", JsonField::textOr(data, "msg", ""), _final);
-        if (auto frame = _tip->findByName("imgFrame")) {
+        const struct {
+            const char* name;
+            const char* field;
+            bool shown;
+        } lines[] = {{"lblTip", "effectType", !_final}, {"lblValue", "effectValue", !_final}, {"Text_62", "msg", _final}};
+        for (const auto& line : lines)
+            if (auto label = platform::ui::findPart<platform::ui::Text>(_tip, line.name, kind())) {
+                label->setString(JsonField::textOr(data, line.field, ""));
+                label->setVisible(line.shown);
+            }
+        if (auto frame = platform::ui::findPart<platform::Node>(_tip, "imgFrame", kind())) {
             const bool flip = data.value("isFlipX", false);
             frame->setScaleX(flip ? -1.0f : 1.0f);
         }

@@ -34,7 +34,7 @@ void constellationPageCell::init() {
     }
     for (int i = 1; i <= 5; ++i) {
         const int64_t id = page * 10 + i;
-        auto holder = root()->findByName("starNode" + std::to_string(i));
+        auto holder = part("starNode" + std::to_string(i));
         const auto row = g_clientDB ? g_clientDB->getBaseVoById("starlist", id) : std::nullopt;
         if (!holder || !row) continue;
         Json data{{"starID", id},
@@ -64,8 +64,8 @@ std::shared_ptr<StarNode> constellationPageCell::star(int position) const {
 void constellationPageCell::drawPath() {
     for (int i = 2; i <= 5; ++i) {
         auto a = _stars[i - 1], b = _stars[i - 2];
-        auto from = a ? root()->findByName("starNode" + std::to_string(i)) : nullptr;
-        auto to = b ? root()->findByName("starNode" + std::to_string(i - 1)) : nullptr;
+        auto from = a ? part("starNode" + std::to_string(i)) : nullptr;
+        auto to = b ? part("starNode" + std::to_string(i - 1)) : nullptr;
         if (!from || !to) continue;
         const platform::Vec2 p = from->getPosition(), q = to->getPosition();
         const float dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);

@@ -21,7 +21,7 @@ void EnergyOwnedCell::init() {
         if (has) widget->updateView(page[i]);
         widget->setVisible(has);
         widget->setCallback(onTarget);
-        if (auto holder = root()->findByName("slot" + std::to_string(i + 1))) holder->addChild(widget);
+        if (auto holder = part("slot" + std::to_string(i + 1))) holder->addChild(widget);
         _slots[i] = widget;
     }
 }

@@ -55,7 +55,7 @@ std::shared_ptr<EquipCell> EquipCell::create(int position) {
 void EquipCell::build() {
     if (!loadCard(kLayout, {"lblName", "lblLv", "lblType", "lblAttr", "lblAttr_1", "Label_17"}, "btnArrow")) return;
     // The icon opens the piece's information unless the finger dragged the list.
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0")))
+    if (auto icon = cardPart<platform::ui::Widget>("Button_iconBg_0"))
         DragGuard::watch(icon, [this](bool dragged) {
             if (!dragged && _piece && g_tipManager) g_tipManager->showEquipInfoTip(_piece, 0, Json(), nullptr);
         });
@@ -76,8 +76,8 @@ void EquipCell::setData(std::shared_ptr<Equip> piece) {
     }
     fillIcon({"icon_0", "iconBg_0", "Button_iconBg_0"}, quality, JsonField::textOr(row, "code", ""));
     if (auto refine = textIn(_card, "Label_17")) refine->setString(texts::get(kTextRefine, _piece->getRefine()));
-    if (auto badge = _card->findByName("Image_16")) badge->setVisible(_piece->getRefine() != 0);
-    if (auto refine = _card->findByName("Label_17")) refine->setVisible(_piece->getRefine() != 0);
+    if (auto badge = cardPart("Image_16")) badge->setVisible(_piece->getRefine() != 0);
+    if (auto refine = cardPart("Label_17")) refine->setVisible(_piece->getRefine() != 0);
     if (auto lv = textIn(_card, "lblLv")) lv->setString(texts::get(kTextLevel, _piece->getEnhance()));
     const int64_t effect = JsonField::wholeOr(row, "effectType1", 0);
     if (auto type = textIn(_card, "lblType")) {
@@ -100,7 +100,7 @@ void EquipCell::showStars() {
     if (stars <= 0) return;
     auto row = platform::Node::create();
     row->setName("stars");
-    auto icon = _card->findByName("Button_iconBg_0");
+    auto icon = cardPart("Button_iconBg_0");
     const platform::Vec2 at = icon ? icon->getPosition() : platform::Vec2(90, 88);
     row->setPosition(at.x, at.y + 38);
     for (int64_t k = 0; k < stars; ++k) {
@@ -184,7 +184,7 @@ bool EquipCell::isTouchInIconRect(platform::Vec2 point) const {
 void EquipCell::onEnter() {
     BaseCell::onEnter();
     if (g_guideManager && _card)
-        if (auto arrow = _card->findByName("btnArrow")) {
+        if (auto arrow = cardPart("btnArrow")) {
             g_guideManager->register_(kGuideArrow + std::to_string(_index), arrow);
             _registered = true;
         }

@@ -30,4 +30,12 @@ protected:
                            const std::shared_ptr<Pet>& pet, std::optional<int> slot);
     // Steps to the neighbour in `direction`: tells the host the new slot and shows its piece.
     void stepTo(int direction, const std::shared_ptr<Pet>& pet, std::optional<int> slot);
+    // The piece's icon, bobbing, at the centre of `holder`; `zoomOnPress` grows it while it
+    // is held. A tap plays the click and calls `tapped` (which the tab guards by its scope).
+    // Null without a holder or a piece.
+    static platform::NodePtr bobbingIcon(const platform::NodePtr& holder, const std::shared_ptr<Equip>& piece,
+                                         bool zoomOnPress, std::function<void()> tapped);
+    // The tab leaves its development host as the host's return button does.
+    static void leaveHost(platform::Node& tab);
+    static constexpr float kIconScale = 1.2f;
 };

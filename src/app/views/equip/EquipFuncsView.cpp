@@ -42,7 +42,6 @@ constexpr const char* kGuideReturn = "view.equip.FuncsView.btnReturn";
 constexpr const char* kGuideHost = "view.equip.FuncsView";
 constexpr const char* kGuideTab = "views.equip.StrongFunc";
 constexpr const char* kGuideEnhance = "views.equip.StrongFunc.btnEnhance";
-constexpr float kReturnX = 46;
 constexpr float kEffectScale = 0.8f;
 
 std::map<int, EquipFuncsView::TabMaker>& tabs() {
@@ -68,16 +67,8 @@ EquipFuncsView::EquipFuncsView()
 EquipFuncsView::~EquipFuncsView() = default;
 
 void EquipFuncsView::init() {
-    auto plate = platform::Sprite::create(kReturnPlate);
-    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
-    plate->setPosition(kReturnX + 10, 852);
-    addChild(plate, kFrameZ + 1);
-    auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
-    button->setName("btnReturn");
-    const platform::Size size = plate->getContentSize();
-    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
+    auto button = addReturnButton();
     button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
-    plate->addChild(button);
     _returnButton = button;
 }
 

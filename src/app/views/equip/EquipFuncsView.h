@@ -27,9 +27,6 @@ public:
     static constexpr const char* FOLDER = "equip";
     static constexpr const char* VIEW = "FuncsView";
     static constexpr const char* kClipBg = "bg/public_131.png";
-    static constexpr const char* kReturnPlate = "ui/public/public_029.png";
-    static constexpr const char* kReturnImage = "ui/public/public_010_up.png";
-    static constexpr const char* kReturnPressed = "ui/public/public_011_over.png";
     static constexpr const char* kEffect = "eft_ui_60";
     static constexpr int kTabs = 3;
     static constexpr int kTabTag = 3101, kEffectTag = 3102;

@@ -40,7 +40,6 @@ class EquipView : public DrawerListView, public EquipFragmentCell::Owner {
 public:
     static constexpr const char* FOLDER = "equip";
     static constexpr const char* VIEW = "EquipView";
-    static constexpr const char* kListBg = "bg/public_168.png";
     static constexpr const char* kGuideList = "views.equip.EquipView.listView";
     static constexpr int kTextCount = 102050;
     static constexpr int kSystem = 300;

@@ -48,7 +48,6 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kIconScale = 1.2f, kIconPressed = 1.43f, kIconMoved = 1.3f;
 constexpr float kBob = 5, kBobSeconds = 0.8f;
 constexpr float kHitDrop = 110;
 constexpr float kBarLength = 395;
@@ -456,35 +455,7 @@ void PurifyFunc::setData(std::shared_ptr<Equip> piece, std::optional<int> slot, 
 
 void PurifyFunc::makeIcon() {
     if (_icon) _icon->removeFromParent();
-    _icon.reset();
-    auto node = part("equipNode");
-    auto icon = node && _piece ? c_Base::createNode_ccs("c_Icon") : nullptr;
-    if (!icon) return;
-    if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(_piece->getConfigID(), 4);
-    const platform::Size size = node->getContentSize();
-    icon->setPosition(size.width / 2, size.height / 2);
-    icon->setScale(kIconScale);
-    icon->runAction(platform::RepeatForever::create(
-        platform::Sequence::create({platform::MoveBy::create(kBobSeconds, platform::Vec2(0, kBob)),
-                                    platform::MoveBy::create(kBobSeconds, platform::Vec2(0, -kBob))})));
-    icon->setTouchEnabled(true);
-    icon->addTouchEventListener(
-        whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-            using Type = platform::ui::Widget::TouchEventType;
-            if (type == Type::BEGAN) sender->setScale(kIconPressed);
-            if (type == Type::MOVED) sender->setScale(sender->isHighlighted() ? kIconPressed : kIconMoved);
-            if (type == Type::CANCELED) sender->setScale(kIconMoved);
-            if (type != Type::ENDED) return;
-            sender->setScale(kIconMoved);
-            if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-            for (auto* up = getParent(); up; up = up->getParent())
-                if (auto* host = dynamic_cast<EquipFuncsView*>(up)) {
-                    host->closeBtnClick();
-                    break;
-                }
-        }));
-    node->addChild(icon, 1);
-    _icon = icon;
+    _icon = bobbingIcon(part("equipNode"), _piece, true, whileAlive([this] { leaveHost(*this); }));
 }
 
 void PurifyFunc::setArrows() {

@@ -9,6 +9,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/components/EffectText.h"
+#include "app/components/NodePath.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/EquipFuncsView.h"
@@ -48,7 +49,7 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kIconScale = 1.2f, kBob = 5, kBobSeconds = 0.8f, kHitDrop = 110;
+constexpr float kHitDrop = 110;
 constexpr float kTabRaise = 120;
 const platform::Color3B kGreen(0, 255, 0), kWhite(255, 255, 255);
 const char* const kCostRows[] = {"Panel_2", "Panel_3", "Panel_4"};
@@ -83,14 +84,7 @@ RiseStarFunc::RiseStarFunc() : _oldStar(std::make_unique<Json>(Json::object())) 
 RiseStarFunc::~RiseStarFunc() = default;
 
 platform::NodePtr RiseStarFunc::nodeAt(const std::string& path) const {
-    platform::NodePtr node = root();
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        node = node->getChildByName(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return node;
+    return NodePath::find(root(), path);
 }
 
 std::string RiseStarFunc::textAt(const std::string& path) const {
@@ -210,29 +204,7 @@ void RiseStarFunc::trimStars() {
 
 void RiseStarFunc::makeIcon() {
     if (_icon) _icon->removeFromParent();
-    _icon.reset();
-    auto holder = at("Panel_2/Panel_1");
-    auto icon = holder && _piece ? c_Base::createNode_ccs("c_Icon") : nullptr;
-    if (!icon) return;
-    if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(_piece->getConfigID(), 4);
-    const platform::Size size = holder->getContentSize();
-    icon->setPosition(size.width / 2, size.height / 2);
-    icon->setScale(kIconScale);
-    icon->runAction(platform::RepeatForever::create(
-        platform::Sequence::create({platform::MoveBy::create(kBobSeconds, platform::Vec2(0, kBob)),
-                                    platform::MoveBy::create(kBobSeconds, platform::Vec2(0, -kBob))})));
-    icon->setTouchEnabled(true);
-    icon->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-        if (type != platform::ui::Widget::TouchEventType::ENDED) return;
-        if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-        for (auto* up = getParent(); up; up = up->getParent())
-            if (auto* host = dynamic_cast<EquipFuncsView*>(up)) {
-                host->closeBtnClick();
-                break;
-            }
-    }));
-    holder->addChild(icon, 1);
-    _icon = icon;
+    _icon = bobbingIcon(at("Panel_2/Panel_1"), _piece, false, whileAlive([this] { leaveHost(*this); }));
 }
 
 void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {

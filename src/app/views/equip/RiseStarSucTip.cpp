@@ -7,6 +7,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_ClickContinue.h"
 #include "app/components/EffectText.h"
+#include "app/components/NodePath.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/RiseStarFunc.h"
 #include "config/Captions.h"
@@ -53,14 +54,7 @@ RiseStarSucTip::RiseStarSucTip() {
 }
 
 platform::NodePtr RiseStarSucTip::part(const std::string& path) const {
-    platform::NodePtr node = _node;
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        node = node->getChildByName(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return node;
+    return NodePath::find(_node, path);
 }
 
 std::string RiseStarSucTip::text(const std::string& path) const {

@@ -25,26 +25,10 @@ const bool registered = [] {
 }  // namespace
 
 std::shared_ptr<SellEquipView> SellEquipView::create() {
-    auto view = std::make_shared<SellEquipView>();
-    view->init();
-    return view;
+    return platform::ui::create<SellEquipView>();
 }
 
-SellEquipView::SellEquipView()
-    : SellGearView({.view = VIEW,
-                    .request = "EquipSale",
-                    .idsField = "equips",
-                    .title = kTextTitle,
-                    .limit = kTextLimit,
-                    .count = kTextCount,
-                    .gold = kTextGold,
-                    .sell = kTextSell,
-                    .byQuality = kTextByQuality,
-                    .noneOfQuality = kTextNoneOfQuality,
-                    .nothing = kTextNothing,
-                    .noQuality = kTextNoQuality,
-                    .sold = kTextSold,
-                    .entrance = true}) {}
+SellEquipView::SellEquipView() : SellGearView(saleOf<SellEquipView>("EquipSale", "equips", true)) {}
 
 SellEquipView::~SellEquipView() = default;
 

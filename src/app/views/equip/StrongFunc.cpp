@@ -47,7 +47,6 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kIconScale = 1.2f, kIconPressed = 1.43f, kIconMoved = 1.3f;
 constexpr float kBob = 5, kBobSeconds = 0.8f;
 constexpr float kHitDrop = 110;
 const platform::Color4B kGreen(0, 255, 0, 255), kRed(255, 0, 0, 255), kWhite(255, 255, 255, 255);
@@ -152,35 +151,7 @@ void StrongFunc::updInfo() {
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     // The icon anew, bobbing; a tap on it leaves the host.
     if (_icon) _icon->removeFromParent();
-    _icon.reset();
-    if (auto node = part("node1"))
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(_piece->getConfigID(), 4);
-            const platform::Size size = node->getContentSize();
-            icon->setPosition(size.width / 2, size.height / 2);
-            icon->setScale(kIconScale);
-            icon->runAction(platform::RepeatForever::create(platform::Sequence::create(
-                {platform::MoveBy::create(kBobSeconds, platform::Vec2(0, kBob)),
-                 platform::MoveBy::create(kBobSeconds, platform::Vec2(0, -kBob))})));
-            icon->setTouchEnabled(true);
-            icon->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-                using Type = platform::ui::Widget::TouchEventType;
-                if (type == Type::BEGAN) sender->setScale(kIconPressed);
-                if (type == Type::MOVED) sender->setScale(sender->isHighlighted() ? kIconPressed : kIconMoved);
-                if (type == Type::CANCELED) sender->setScale(kIconMoved);
-                if (type == Type::ENDED) {
-                    sender->setScale(kIconMoved);
-                    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                    for (auto* up = getParent(); up; up = up->getParent())
-                        if (auto* host = dynamic_cast<EquipFuncsView*>(up)) {
-                            host->closeBtnClick();
-                            break;
-                        }
-                }
-            }));
-            node->addChild(icon, 1);
-            _icon = icon;
-        }
+    _icon = bobbingIcon(part("node1"), _piece, true, whileAlive([this] { leaveHost(*this); }));
     _owner = _piece->getOwner() != 0 && g_petManager ? g_petManager->getPetBySvrID(Json(_piece->getOwner())) : nullptr;
     _masterLevel = _owner && g_petCalculateManager ? std::optional<int64_t>(g_petCalculateManager->getMasterLevels(*_owner)[0])
                                                    : std::nullopt;

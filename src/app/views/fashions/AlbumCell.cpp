@@ -38,21 +38,23 @@ void AlbumCell::init() {
     root()->setAnchorPoint(platform::Vec2(0, 0));
     root()->setPosition(platform::Vec2((kWidth - size.width * scale) / 2, 0));
     for (int slot = 1; slot <= 2; ++slot) {
-        auto image = std::dynamic_pointer_cast<platform::ui::Widget>(picture(slot));
+        auto image = picture(slot);
         if (!image) continue;
         // The name runs down a plate beside the picture.
-        if (auto plate = std::dynamic_pointer_cast<platform::ui::ImageView>(image->findByName("Image_4"))) {
+        if (auto plate = platform::ui::findPart<platform::ui::ImageView>(image, "Image_4", kind())) {
             plate->setScale9Enabled(true);
             plate->setContentSize(platform::Size(kPlateWidth, kPlateHeight));
             plate->setPosition(platform::Vec2(slot == 1 ? -kPlateWidth / 2 : image->getContentSize().width + kPlateWidth / 2,
                                               image->getContentSize().height / 2));
-            if (auto line = plate->findByName("Text_1_0")) line->setVisible(false);
+            if (auto line = platform::ui::findPart<platform::Node>(plate, "Text_1_0", kind())) line->setVisible(false);
         }
         MachaCell::pressFeedback(image, whileAlive([this, slot] { onPicture(slot); }));
     }
 }
 
-std::shared_ptr<platform::Node> AlbumCell::picture(int slot) const { return part(slot == 1 ? "Image_2" : "Image_3"); }
+std::shared_ptr<platform::ui::ImageView> AlbumCell::picture(int slot) const {
+    return part<platform::ui::ImageView>(slot == 1 ? "Image_2" : "Image_3");
+}
 
 void AlbumCell::setData(const std::optional<Json>& set) {
     _outfits.assign(2, 0);
@@ -61,11 +63,11 @@ void AlbumCell::setData(const std::optional<Json>& set) {
     if (!set) {
         setText("Text_3", "???");
         for (int slot = 1; slot <= 2; ++slot)
-            if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(picture(slot))) {
+            if (auto image = picture(slot)) {
                 image->loadTexture(kUnknownPicture);
                 image->setProgram(platform::Program::Normal);
                 image->setTouchEnabled(false);
-                if (auto plate = image->findByName("Image_4")) plate->setVisible(false);
+                if (auto plate = platform::ui::findPart<platform::Node>(image, "Image_4", kind())) plate->setVisible(false);
             }
         show("Image_9", false);
         for (int i = 1; i <= kAttrs; ++i) setText("Text_Attr_" + std::to_string(i), "");
@@ -88,7 +90,7 @@ void AlbumCell::setData(const std::optional<Json>& set) {
         }
     bool bothOwned = members.size() == 2;
     for (int slot = 1; slot <= 2; ++slot) {
-        auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(picture(slot));
+        auto image = picture(slot);
         if (!image) continue;
         const bool shown = static_cast<size_t>(slot) <= members.size();
         image->setVisible(shown);
@@ -101,7 +103,7 @@ void AlbumCell::setData(const std::optional<Json>& set) {
         image->loadTexture(kPictureFolder + JsonField::textOr(entry, "iconMechaList", "mechaList") + ".png");
         image->setProgram(owned ? platform::Program::Normal : platform::Program::Grey);
         image->setTouchEnabled(true);
-        if (auto plate = image->findByName("Image_4")) {
+        if (auto plate = platform::ui::findPart<platform::Node>(image, "Image_4", kind())) {
             plate->setVisible(true);
             auto holder = plate->getChildByName("names");
             if (!holder) {

@@ -15,6 +15,10 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
+namespace platform::ui {
+class ImageView;
+}
+
 class AlbumCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/AlbumCell.json";
@@ -34,7 +38,7 @@ public:
     const std::vector<int64_t>& outfits() const { return _outfits; }
     bool isComplete() const { return _complete; }
     // The picture of slot 1 or 2.
-    std::shared_ptr<platform::Node> picture(int slot) const;
+    std::shared_ptr<platform::ui::ImageView> picture(int slot) const;
 
 private:
     void init() override;

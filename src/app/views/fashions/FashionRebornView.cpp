@@ -47,14 +47,7 @@ void FashionRebornView::init() {
 
 void FashionRebornView::updateWithData(const Json& entry) {
     *_entry = entry;
-    if (auto card = part<platform::ui::ImageView>("imgCard"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
-    if (auto names = part("nameNode")) {
-        names->removeAllChildren();
-        VerticalLabel::CreateVerticalLabel(names, JsonField::shownTextAt(entry, "name"), kNameSize,
-                                           UIHelper::getLabelColorByQuality(JsonField::wholeOr(entry, "quality", 1)),
-                                           platform::Color4B(0, 0, 0, 255), 1);
-    }
+    MachaCell::showHead(part<platform::ui::ImageView>("imgCard"), part("nameNode"), entry, kNameSize);
     setText("lblPrice", priceText());
     const int64_t level = JsonField::wholeOr(entry, "level", 1);
     const bool raised = level > 1;

@@ -84,14 +84,7 @@ void FashionStrongView::updateWithData(const Json& entry) {
 
 void FashionStrongView::draw() {
     const Json& entry = *_entry;
-    if (auto card = part<platform::ui::ImageView>("imgCard"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
-    if (auto names = part("nameNode")) {
-        names->removeAllChildren();
-        VerticalLabel::CreateVerticalLabel(names, JsonField::shownTextAt(entry, "name"), kNameSize,
-                                           UIHelper::getLabelColorByQuality(JsonField::wholeOr(entry, "quality", 1)),
-                                           platform::Color4B(0, 0, 0, 255), 1);
-    }
+    MachaCell::showHead(part<platform::ui::ImageView>("imgCard"), part("nameNode"), entry, kNameSize);
     drawPrice();
     const int64_t level = levelOf(entry);
     const bool top = _price.top;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/Texts.h"
+#include "engine/VerticalLabel.h"
 #include "managers/GAudioManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -70,4 +71,17 @@ void MachaCell::pressFeedback(const std::shared_ptr<platform::ui::Widget>& widge
                 break;
         }
     });
+}
+
+void MachaCell::showHead(const std::shared_ptr<platform::ui::ImageView>& card, const platform::NodePtr& names,
+                         const platform::Json& entry, float nameSize) {
+    using platform::JsonField;
+    if (card)
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
+    if (names) {
+        names->removeAllChildren();
+        VerticalLabel::CreateVerticalLabel(names, JsonField::shownTextAt(entry, "name"), nameSize,
+                                           UIHelper::getLabelColorByQuality(JsonField::wholeOr(entry, "quality", 1)),
+                                           platform::Color4B(0, 0, 0, 255), 1);
+    }
 }

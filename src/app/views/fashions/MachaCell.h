@@ -16,6 +16,10 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
+namespace platform::ui {
+class ImageView;
+}
+
 class MachaCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/MachaCell.json";
@@ -31,6 +35,10 @@ public:
 
     // The press look and, when `action` is given, the action on release (see above).
     static void pressFeedback(const std::shared_ptr<platform::ui::Widget>& widget, std::function<void()> action);
+    // The head the outfit screens share: the outfit's card picture in `card` and its name
+    // written down the side in `names` (its quality's colour, `nameSize` high).
+    static void showHead(const std::shared_ptr<platform::ui::ImageView>& card, const platform::NodePtr& names,
+                         const platform::Json& entry, float nameSize);
 
 private:
     void init() override;

@@ -27,6 +27,7 @@
 
 using platform::Json;
 using platform::JsonField;
+using platform::ui::findPart;
 
 namespace {
 
@@ -43,10 +44,6 @@ const bool registered = [] {
     });
     return true;
 }();
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 std::string attrLine(int64_t type, double value) { return EffectText::name(type) + " " + EffectText::value(type, value); }
 
@@ -73,10 +70,8 @@ void MachaInfoView::hide() {
 }
 
 std::shared_ptr<platform::Node> MachaInfoView::section(const std::string& name) const {
-    if (!_list) return nullptr;
-    for (const auto& item : _list->getItems())
-        if (auto found = item->getChildByName(name)) return found;
-    return nullptr;
+    // Quiet: a section the outfit has not is no fault.
+    return _list ? platform::ui::findPart<platform::Node>(_list, name, kind(), true) : nullptr;
 }
 
 std::shared_ptr<platform::Node> MachaInfoView::addSection(const char* layout, const char* name) {
@@ -94,14 +89,7 @@ std::shared_ptr<platform::Node> MachaInfoView::addSection(const char* layout, co
 
 void MachaInfoView::setData(const Json& entry) {
     *_entry = entry;
-    if (auto card = part<platform::ui::ImageView>("imgCard"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
-    if (auto names = part("nameNode")) {
-        names->removeAllChildren();
-        VerticalLabel::CreateVerticalLabel(names, JsonField::shownTextAt(entry, "name"), kNameSize,
-                                           UIHelper::getLabelColorByQuality(JsonField::wholeOr(entry, "quality", 1)),
-                                           platform::Color4B(0, 0, 0, 255), 1);
-    }
+    MachaCell::showHead(part<platform::ui::ImageView>("imgCard"), part("nameNode"), entry, kNameSize);
     if (_list) _list->removeAllItems();
     const int64_t id = JsonField::wholeOr(entry, "ID", 0);
     fillBase();
@@ -115,32 +103,32 @@ void MachaInfoView::setData(const Json& entry) {
 void MachaInfoView::fillBase() {
     auto root = addSection(kBaseLayout, "MachaBase");
     if (!root) return;
-    setText(root->findByName("lblHead"), texts::get(kTextBase));
+    setText(findPart<platform::ui::Text>(root, "lblHead", kind()), texts::get(kTextBase));
     std::string line;
     if (g_mechaManager)
         for (const auto& e : g_mechaManager->getFashionAttValueByID(JsonField::wholeOr(*_entry, "ID", 0)).base)
             line += (line.empty() ? "" : "    ") + attrLine(e.effectType, e.effectValue);
-    setText(root->findByName("lblAttrs"), line);
+    setText(findPart<platform::ui::Text>(root, "lblAttrs", kind()), line);
 }
 
 void MachaInfoView::fillStg() {
     auto root = addSection(kStgLayout, "MachaStg");
     if (!root) return;
     const int64_t id = JsonField::wholeOr(*_entry, "ID", 0);
-    setText(root->findByName("lblHead"), texts::get(kTextStg));
-    setText(root->findByName("lblCaption"), texts::get(kTextLevel));
+    setText(findPart<platform::ui::Text>(root, "lblHead", kind()), texts::get(kTextStg));
+    setText(findPart<platform::ui::Text>(root, "lblCaption", kind()), texts::get(kTextLevel));
     const int64_t roleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
-    setText(root->findByName("lblLevel"),
+    setText(findPart<platform::ui::Text>(root, "lblLevel", kind()),
             std::to_string(JsonField::wholeOr(*_entry, "level", 1)) + "/" + std::to_string(2 * roleLevel));
     const auto grown = g_mechaManager ? g_mechaManager->getFashionAttValueByID(id).add
                                       : std::vector<MechaManager::AttrEntry>{};
     for (size_t i = 0; i < 4; ++i) {
-        auto label = root->findByName("lblGrow" + std::to_string(i + 1));
+        auto label = findPart<platform::ui::Text>(root, "lblGrow" + std::to_string(i + 1), kind());
         if (!label) continue;
         label->setVisible(i < grown.size());
         if (i < grown.size()) setText(label, attrLine(grown[i].effectType, grown[i].effectValue));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnEnhance"))) {
+    if (auto button = findPart<platform::ui::Button>(root, "btnEnhance", kind())) {
         button->setTitleText(texts::get(kTextEnhance));
         button->setPressedActionEnabled(true);
         button->setZoomScale(0.1f);
@@ -153,8 +141,8 @@ void MachaInfoView::fillStg() {
 void MachaInfoView::fillTal() {
     auto root = addSection(kTalLayout, "MachaTal");
     if (!root) return;
-    setText(root->findByName("lblHead"), texts::get(kTextTal));
-    auto holder = root->findByName("talHolder");
+    setText(findPart<platform::ui::Text>(root, "lblHead", kind()), texts::get(kTextTal));
+    auto holder = findPart<platform::Node>(root, "talHolder", kind());
     if (!holder) return;
     const int64_t level = JsonField::wholeOr(*_entry, "level", 1);
     std::vector<std::shared_ptr<platform::ui::Text>> lines;
@@ -177,8 +165,8 @@ void MachaInfoView::fillTal() {
     const platform::Size base = root->getContentSize();
     const float grownHeight = base.height + height;
     root->setContentSize(platform::Size(base.width, grownHeight));
-    if (auto bg = root->findByName("imgSecBg")) bg->setContentSize(platform::Size(base.width, grownHeight));
-    if (auto head = root->findByName("lblHead")) head->setPositionY(head->getPositionY() + height);
+    if (auto bg = findPart<platform::Node>(root, "imgSecBg", kind())) bg->setContentSize(platform::Size(base.width, grownHeight));
+    if (auto head = findPart<platform::Node>(root, "lblHead", kind())) head->setPositionY(head->getPositionY() + height);
     float y = height;
     for (const auto& label : lines) {
         label->setPosition(platform::Vec2(0, y));
@@ -191,9 +179,9 @@ void MachaInfoView::fillTal() {
 void MachaInfoView::fillSuit(const Json& set) {
     auto root = addSection(kSuitLayout, "MachaSuit");
     if (!root) return;
-    setText(root->findByName("lblHead"), texts::get(kTextSuit));
-    setText(root->findByName("lblName"), JsonField::shownTextAt(set, "name"));
-    setText(root->findByName("lblCaption"), texts::get(kTextSuitBonus));
+    setText(findPart<platform::ui::Text>(root, "lblHead", kind()), texts::get(kTextSuit));
+    setText(findPart<platform::ui::Text>(root, "lblName", kind()), JsonField::shownTextAt(set, "name"));
+    setText(findPart<platform::ui::Text>(root, "lblCaption", kind()), texts::get(kTextSuitBonus));
     int slot = 0;
     if (const Json* need = JsonField::find(set, "needMecha"); need && need->is_array())
         for (const Json& id : *need) {
@@ -205,7 +193,7 @@ void MachaInfoView::fillSuit(const Json& set) {
                                        JsonField::wholeOr(set, "ID", 0), id.dump());
                 continue;
             }
-            auto holder = root->findByName("cell" + std::to_string(++slot));
+            auto holder = findPart<platform::Node>(root, "cell" + std::to_string(++slot), kind());
             if (!holder) continue;
             (*row)["state"] = 1;
             (*row)["level"] = 0;
@@ -221,15 +209,15 @@ void MachaInfoView::fillSuit(const Json& set) {
         if (++count % 2 == 0) line += "\n";
     }
     if (!line.empty()) line.pop_back();
-    setText(root->findByName("lblAttrs"), line);
+    setText(findPart<platform::ui::Text>(root, "lblAttrs", kind()), line);
 }
 
 void MachaInfoView::fillDes() {
     auto root = addSection(kDesLayout, "MachaDes");
     if (!root) return;
-    setText(root->findByName("lblHead"), texts::get(kTextDes));
+    setText(findPart<platform::ui::Text>(root, "lblHead", kind()), texts::get(kTextDes));
     const std::string text = JsonField::shownTextAt(*_entry, "instruction");
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblDes"));
+    auto label = findPart<platform::ui::Text>(root, "lblDes", kind());
     if (!label) return;
     label->getVirtualRenderer()->setMaxLineWidth(kWrapWidth);
     label->setString(text.empty() ? texts::get(kTextNoDes) : text);

@@ -6,6 +6,7 @@
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/ChooserBar.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -60,11 +61,7 @@ void ChosGradePet::init() {
     CityScene::putBackground(kListBg);
     setTitle(texts::get(kTextTitle));
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    addChild(bar, kFrameZ + 1);
+    ChooserBar::addPlate(*this, kFrameZ + 1);
     auto caption = label(texts::get(kTextCount));
     caption->setPosition(platform::Vec2(20, kBarY + 18 - sub));
     addChild(caption, kFrameZ + 2);
@@ -79,16 +76,10 @@ void ChosGradePet::init() {
     auto hint = label("!" + texts::get(kTextHint));
     hint->setPosition(platform::Vec2(50, kBarY - 18 - sub));
     addChild(hint, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(560, kBarY - sub));
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
+    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 560, whileAliveForLife([this](platform::ui::Widget*) {
         if (g_guideManager) g_guideManager->nextStep();
         confirm();
     }));
-    addChild(_confirm, kFrameZ + 2);
 }
 
 void ChosGradePet::receive(const Json& params) {
@@ -113,26 +104,20 @@ std::vector<std::shared_ptr<Pet>> ChosGradePet::candidates() const {
 
 void ChosGradePet::showList() {
     if (_listView) _listView->removeFromParent();
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _listView = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
-    _listView->setName("listView");
-    _listView->setPosition(platform::Vec2(10, 140 - sub));
-    _listView->setClippingEnabled(true);
-    _listView->setSource(SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
+    auto rows = SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
         const auto pets = candidates();
         const int64_t id = pets[at]->getID();
         const bool chosen = std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
         return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
                                       whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
                                       weak_from_this(), chosen);
-    }));
-    _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+    });
+    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_listView) return;
         if (const auto index = _listView->shownRowAt(point))
             onTouchListener(*index, sender && sender->getName() == "Button_iconBg");
-    }));
-    addChild(_listView, kFrameZ + 1);
-    _listView->reloadData();
+    });
+    _listView = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
     if (listEffect) {
         listEffect = false;
         const platform::Vec2 place = _listView->getPosition();

@@ -93,6 +93,12 @@ void FuncsView::init() {
             _redPoints[tab] = lazy::addRedPoint(tabButton, {120, 22}, 5);
 }
 
+FuncsView* FuncsView::frameOf(const platform::Node& panel) {
+    for (auto* node = panel.getParent(); node; node = node->getParent())
+        if (auto* frame = dynamic_cast<FuncsView*>(node)) return frame;
+    return nullptr;
+}
+
 std::shared_ptr<Pet> FuncsView::rosterPet(const Json& id) {
     return g_petManager ? g_petManager->getPetByID(id) : nullptr;
 }

@@ -42,6 +42,8 @@ public:
     // A maker for a tab; an empty maker takes the entry out again.
     static void registerPanel(int tab, PanelMaker maker);
     static bool hasPanel(int tab);
+    // The frame that holds `panel` (its nearest one above it); null outside a frame.
+    static FuncsView* frameOf(const platform::Node& panel);
 
     FuncsView();
     ~FuncsView() override;

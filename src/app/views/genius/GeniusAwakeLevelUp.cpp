@@ -120,19 +120,9 @@ int GeniusAwakeLevelUp::litStars() const {
 }
 
 void GeniusAwakeLevelUp::showEffects() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (_root)
-        if (auto burst = getAnim("scene", kOpenEffect, {}, true)) {
-            burst->setPosition(_root->convertToNodeSpace(platform::Vec2(
-                screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height - 425)));
-            _root->addChild(burst, 5);
-        }
-    if (!petPanel || !_data) return;
-    const platform::Size size = petPanel->getContentSize();
-    if (auto glow = getAnim("scene", "eft_ui_37")) {
-        glow->setPosition(size.width / 2, size.height / 2);
-        petPanel->addChild(glow, 0);
-    }
+    const auto shown = showBurstAndGlow(kOpenEffect, 425);
+    if (!shown) return;
+    const platform::Size size = *shown;
     const std::string code = _data->getBase() ? JsonField::textOr(*_data->getBase(), "code1", "") : "";
     auto picture = platform::Sprite::create("pet/comCard/" + code + "_c.png");
     picture->setPosition(size.width / 2, size.height / 2);

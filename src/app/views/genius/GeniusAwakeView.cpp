@@ -498,9 +498,5 @@ void GeniusAwakeView::changePetRight() {
 }
 
 void GeniusAwakeView::closeFrame() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* frame = dynamic_cast<FuncsView*>(node)) {
-            frame->closeBtnClick();
-            return;
-        }
+    if (auto* frame = FuncsView::frameOf(*this)) frame->closeBtnClick();
 }

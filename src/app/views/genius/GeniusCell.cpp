@@ -50,7 +50,7 @@ std::shared_ptr<GeniusCell> GeniusCell::create(int position) {
 void GeniusCell::build() {
     if (!loadCard(kLayout, {"name", "evolveLv", "lv", "potential", "awake"}, "btnArrow")) return;
     // The picture opens the pet's information unless the finger dragged the list.
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg")))
+    if (auto icon = cardPart<platform::ui::Widget>("Button_iconBg"))
         DragGuard::watch(icon, [this](bool dragged) {
             if (!dragged && _pet && g_tipManager) g_tipManager->showPetInfoTip(_pet, 0);
         });
@@ -83,7 +83,7 @@ void GeniusCell::setData(std::shared_ptr<Pet> pet) {
         awake->setVisible(_pet->canAwake());
     }
     fillIcon({"icon", "iconBg", "Button_iconBg"}, _pet->getQuality(), JsonField::textOr(row, "code1", ""));
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("imgType"))) {
+    if (auto type = cardPart<platform::ui::ImageView>("imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
         type->setVisible(!_pet->isExpPet());
     }
@@ -141,7 +141,7 @@ void GeniusCell::showTaskLabels() {
             }
         }
         if (i == 1 && open && _pet->getLevel() >= roleLevel) buttonReacts = false;
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_info->findByName("btn" + std::to_string(i))))
+        if (auto button = platform::ui::findPart<platform::ui::Widget>(_info, "btn" + std::to_string(i), kind()))
             button->setTouchEnabled(buttonReacts);
     }
 }
@@ -185,7 +185,7 @@ void GeniusCell::cmd(int i) {
 void GeniusCell::onEnter() {
     BaseCell::onEnter();
     if (_pet && g_guideManager && _card)
-        if (auto arrow = _card->findByName("btnArrow")) {
+        if (auto arrow = cardPart("btnArrow")) {
             g_guideManager->register_(kGuideArrow + std::to_string(_pet->getConfigID()), arrow);
             _registered = true;
         }

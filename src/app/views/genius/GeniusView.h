@@ -40,7 +40,6 @@ class GeniusView : public DrawerListView, public SpiriteCell::Owner {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "GeniusView";
-    static constexpr const char* kListBg = "bg/public_168.png";
     static constexpr const char* kGuideList = "views.genius.GeniusView.listView";
     static constexpr int kTextCount = 101224;
     static constexpr int kSystem = 200;

@@ -340,11 +340,7 @@ void GradeFunc::onheroIconbtnClick() {
         flyMsg(kTextNoCopies);
         return;
     }
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* frame = dynamic_cast<FuncsView*>(node)) {
-            frame->setReturnTag(true);
-            break;
-        }
+    if (auto* frame = FuncsView::frameOf(*this)) frame->setReturnTag(true);
     if (g_sceneManager)
         g_sceneManager->NewChangeView(Json{{"folder", "genius"}, {"view", "ChosGradePet"}},
                                       Json{{"data", _data->getID()},
@@ -427,11 +423,7 @@ void GradeFunc::changePetRight() {
 }
 
 void GradeFunc::closeFrame() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* frame = dynamic_cast<FuncsView*>(node)) {
-            frame->closeBtnClick();
-            return;
-        }
+    if (auto* frame = FuncsView::frameOf(*this)) frame->closeBtnClick();
 }
 
 void GradeFunc::onEnter() {

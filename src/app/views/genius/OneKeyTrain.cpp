@@ -85,15 +85,15 @@ void OneKeyTrain::registerOpener() {
 OneKeyTrain::OneKeyTrain(std::shared_ptr<Pet> pet, bool normal) : _data(std::move(pet)), _trainType(normal ? 0 : 1) {
     auto root = loadContent(LAYOUT);
     if (!root) return;
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("title"))) {
+    if (auto t = part<platform::ui::Text>("title")) {
         t->setString(texts::get(kTextTitle));
         t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1_22"))) t->setString(texts::get(kTextItems));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1_26"))) t->setString(texts::get(kTextDiamonds));
+    if (auto t = part<platform::ui::Text>("Text_1_22")) t->setString(texts::get(kTextItems));
+    if (auto t = part<platform::ui::Text>("Text_1_26")) t->setString(texts::get(kTextDiamonds));
     if (auto desc = part("desc")) desc->setVisible(false);
     auto wire = [this](const char* name, int title, void (OneKeyTrain::*fn)()) {
-        auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto b = part<platform::ui::Button>(name);
         if (!b) return;
         if (title) b->setTitleText(texts::get(title));
         b->addClickEventListener(whileAliveForLife([this, fn](platform::ui::Widget*) { (this->*fn)(); }));
@@ -117,10 +117,8 @@ OneKeyTrain::OneKeyTrain(std::shared_ptr<Pet> pet, bool normal) : _data(std::mov
 
 OneKeyTrain::~OneKeyTrain() = default;
 
-platform::NodePtr OneKeyTrain::part(const std::string& name) const { return _node ? _node->findByName(name) : nullptr; }
-
 std::string OneKeyTrain::text(const std::string& name) const {
-    auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto t = part<platform::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
 
@@ -201,7 +199,7 @@ void OneKeyTrain::setDesc(int textID) {
     _ended = true;
     for (const char* name : {"Panel_2_0", "Panel_2_1"})
         if (auto p = part(name)) p->setVisible(false);
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("desc"))) {
+    if (auto desc = part<platform::ui::Text>("desc")) {
         desc->setString(texts::get(textID));
         desc->setVisible(true);
     }
@@ -210,9 +208,9 @@ void OneKeyTrain::setDesc(int textID) {
 }
 
 void OneKeyTrain::updateItemInfo() {
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_2_24")))
+    if (auto t = part<platform::ui::Text>("Text_2_24"))
         t->setString("x" + lazy::intToString(static_cast<double>(itemCount(costs().normalItemId))));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_2_28")))
+    if (auto t = part<platform::ui::Text>("Text_2_28"))
         t->setString("x" + lazy::intToString(static_cast<double>(g_selfModel ? g_selfModel->getDiamond() : 0)));
 }
 

@@ -49,7 +49,6 @@ public:
     bool isRequestOpen() const { return _open; }
     size_t cellCount() const { return _cells.size(); }
     std::shared_ptr<OneKeyTrainCell> cell(size_t index) const;
-    platform::NodePtr part(const std::string& name) const;
     std::string text(const std::string& name) const;
     const std::shared_ptr<platform::ui::ListView>& list() const { return _lv; }
 

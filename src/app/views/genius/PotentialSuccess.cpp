@@ -57,7 +57,7 @@ PotentialSuccess::PotentialSuccess(std::shared_ptr<Pet> pet, const Json& source)
     root->setPositionX(root->getPositionX() + static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X));
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     for (const auto& [name, id] : {std::pair{"speLabel", kTextSpe}, {"hpLabel", kTextHp}, {"defLabel", kTextDef}, {"atkLabel", kTextAtk}})
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) t->setString(texts::get(id));
+        if (auto t = part<platform::ui::Text>(name)) t->setString(texts::get(id));
     if (auto panel = part("Panel_5")) panel->setPositionY(screen.height / 2 - 320);
     if (auto title = part("imgTitle")) title->setPositionY(screen.height - 120);
     for (int n = 1; n <= 5; ++n)
@@ -75,10 +75,8 @@ PotentialSuccess::PotentialSuccess(std::shared_ptr<Pet> pet, const Json& source)
     }
 }
 
-platform::NodePtr PotentialSuccess::part(const std::string& name) const { return _node ? _node->findByName(name) : nullptr; }
-
 std::string PotentialSuccess::text(const std::string& name) const {
-    auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto t = part<platform::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
 
@@ -88,7 +86,7 @@ void PotentialSuccess::updInfo(const std::shared_ptr<Pet>& pet) {
     const Json* before = g_petManager ? g_petManager->getPotentialDataByLevel(level - 1) : nullptr;
     const Json* after = g_petManager ? g_petManager->getPotentialDataByLevel(level) : nullptr;
     auto setText = [this](const std::string& name, const std::string& value) {
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) t->setString(value);
+        if (auto t = part<platform::ui::Text>(name)) t->setString(value);
     };
     setText("potentialLvTo", texts::get(kTextRise, level));
     const struct {

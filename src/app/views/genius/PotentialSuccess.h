@@ -25,7 +25,6 @@ public:
     void onEnter() override;
 
     std::string text(const std::string& name) const;
-    platform::NodePtr part(const std::string& name) const;
 
 private:
     std::shared_ptr<Pet> _data;

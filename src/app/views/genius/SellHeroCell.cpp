@@ -14,11 +14,6 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
-}
-}  // namespace
 
 std::shared_ptr<SellHeroCell> SellHeroCell::create(std::shared_ptr<Pet> pet, int position, bool selected) {
     auto cell = std::make_shared<SellHeroCell>();
@@ -32,24 +27,16 @@ std::shared_ptr<SellHeroCell> SellHeroCell::create(std::shared_ptr<Pet> pet, int
 
 void SellHeroCell::fill() {
     if (!_pet) return;
-    const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
-    if (auto icon = part<platform::ui::ImageView>("icon"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = part<platform::ui::ImageView>("iconBg"))
-        bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
-    if (auto name = textOf(*this, "lblName")) {
-        name->setString(JsonField::textOr(row, "name", ""));
-        name->setTextColor(colour);
-    }
-    if (auto grade = textOf(*this, "lblGradeLv")) {
+    fillPetHead(*_pet);
+    if (auto grade = part<platform::ui::Text>("lblGradeLv")) {
         grade->setString(_pet->getGrade() > 0 ? "+" + std::to_string(_pet->getGrade()) : "");
         grade->setTextColor(colour);
     }
-    if (auto lv = textOf(*this, "lblLv"))
+    if (auto lv = part<platform::ui::Text>("lblLv"))
         lv->setString(texts::caption(kTextLevel) + std::to_string(_pet->getLevel()));
-    if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
-    if (auto gold = textOf(*this, "lblExp")) gold->setString(std::to_string(PetManager::getSellGold(*_pet)));
+    if (auto grade = part<platform::ui::Text>("lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
+    if (auto gold = part<platform::ui::Text>("lblExp")) gold->setString(std::to_string(PetManager::getSellGold(*_pet)));
     if (auto type = part<platform::ui::ImageView>("imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
         type->setVisible(true);

@@ -410,11 +410,7 @@ void UpGradeFunc::changePetRight() {
 }
 
 void UpGradeFunc::closeFrame() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* frame = dynamic_cast<FuncsView*>(node)) {
-            frame->closeBtnClick();
-            return;
-        }
+    if (auto* frame = FuncsView::frameOf(*this)) frame->closeBtnClick();
 }
 
 void UpGradeFunc::onEnter() {

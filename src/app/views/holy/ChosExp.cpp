@@ -89,25 +89,19 @@ bool ChosExp::isTicked(int64_t serverID) const {
 
 void ChosExp::showList() {
     if (_list) _list->removeFromParent();
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _list = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
-    _list->setName("listView");
-    _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
-    _list->setClippingEnabled(true);
-    _list->setSource(SourceListView::cells([this] { return _candidates.size(); }, [this](size_t at) {
+    auto rows = SourceListView::cells([this] { return _candidates.size(); }, [this](size_t at) {
         const auto& holy = _candidates[at];
         return SeleHolyCell::create(holy, static_cast<int>(at) + 1,
                                     whileAliveForLife([this](SeleHolyCell& tapped) { toggle(tapped); }), weak_from_this(),
                                     isTicked(holy->getID()));
-    }));
-    _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+    });
+    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_list) return;
         // A tap that began on the icon is the icon's, which counts as the cell's.
         if (sender && sender->getName() == "Button_iconBg") return;
         if (const auto index = _list->shownRowAt(point)) onCellTap(*index);
-    }));
-    addChild(_list, kFrameZ + 1);
-    _list->reloadData();
+    });
+    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
 }
 
 std::shared_ptr<SeleHolyCell> ChosExp::cellAt(int index) const {

@@ -7,12 +7,14 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/HostTabs.h"
 #include "data/Holy.h"
+#include "managers/GAudioManager.h"
 #include "managers/HolyManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 
 using platform::Json;
@@ -117,5 +119,29 @@ void FuncsView::onExit() {
 }
 
 Json FuncsView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}}; }
+
+void FuncsView::showRelic(const platform::NodePtr& holder, const std::string& image, const char* pictureName,
+                          std::function<void()> tapped) {
+    if (!holder) return;
+    const platform::Size size = holder->getContentSize();
+    if (auto picture = platform::Sprite::create(image)) {
+        if (pictureName) picture->setName(pictureName);
+        picture->setScale(1.2f);
+        picture->setPosition(size.width / 2, size.height / 2);
+        holder->addChild(picture);
+    }
+    auto tap = platform::ui::Button::create();
+    tap->setName("btnRelic");
+    tap->ignoreContentAdaptWithSize(false);
+    tap->setContentSize(size);
+    tap->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+    tap->addClickEventListener([tapped = std::move(tapped)](platform::ui::Widget*) { tapped(); });
+    holder->addChild(tap);
+}
+
+void FuncsView::leaveFrom(platform::Node& page) {
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(&page);
+    if (auto* host = dynamic_cast<FuncsView*>(page.getParent())) host->closeBtnClick();
+}
 
 }  // namespace holy

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
@@ -38,6 +39,13 @@ public:
     using PageMaker = std::function<std::shared_ptr<platform::Node>(std::shared_ptr<Holy> relic, const platform::Json& addition)>;
     // A maker for a tab; an empty maker takes the entry out again.
     static void registerPage(int tab, PageMaker maker);
+    // The relic's picture `image` (named `pictureName` when given) on the page's `holder`,
+    // under a button "btnRelic" as large as the holder; `tapped` runs on a tap.
+    static void showRelic(const platform::NodePtr& holder, const std::string& image, const char* pictureName,
+                          std::function<void()> tapped);
+    // A tap on the relic of `page`: the click sound and back to the list, as the host's
+    // return button does.
+    static void leaveFrom(platform::Node& page);
 
     FuncsView();
     // A tab's tap (the list's) and a widget's tap (the screen's) are both the view's.

@@ -49,7 +49,7 @@ void HolyCell::build() {
                   "btnArrow_"))
         return;
     // The icon opens the relic's information unless the finger dragged the list.
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0")))
+    if (auto icon = cardPart<platform::ui::Widget>("Button_iconBg_0"))
         DragGuard::watch(icon, [this](bool dragged) {
             if (!dragged) btnIconClick();
         });
@@ -79,7 +79,7 @@ void HolyCell::setData(std::shared_ptr<Holy> holy) {
     fillIcon({"icon_0", "iconBg_0", "Button_iconBg_0"}, quality, JsonField::textOr(row, "code", ""));
     if (auto refine = textIn(_card, "Label_19")) refine->setString(std::to_string(_holy->getRefine()) + texts::get(kTextRefine));
     for (const char* badge : {"Image_18", "Label_19"})
-        if (auto node = _card->findByName(badge)) node->setVisible(_holy->getRefine() != 0);
+        if (auto node = cardPart(badge)) node->setVisible(_holy->getRefine() != 0);
     if (auto lv = textIn(_card, "lblLv")) lv->setString(std::to_string(_holy->getEnhance()) + texts::get(kTextLevel));
     const struct {
         const char *name, *value;
@@ -101,7 +101,7 @@ void HolyCell::setData(std::shared_ptr<Holy> holy) {
 
 void HolyCell::layOut() {
     DrawerCell::layOut();
-    if (auto arrow = _card ? _card->findByName("btnArrow_") : nullptr) arrow->setScaleY(_info ? -1.0f : 1.0f);
+    if (auto arrow = cardPart("btnArrow_")) arrow->setScaleY(_info ? -1.0f : 1.0f);
 }
 
 void HolyCell::addTaskInfo(bool animate) {

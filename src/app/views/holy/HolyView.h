@@ -26,7 +26,6 @@ class HolyView : public DrawerListView, public HolyCell::Delegate {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "HolyView";
-    static constexpr const char* kListBg = "bg/public_168.png";
     static constexpr int kTextCount = 103057;
     static constexpr int kSystem = 400;
     static constexpr int kEmptyKind = 3;

@@ -37,10 +37,6 @@ const bool registered = [] {
 
 int64_t roleMp() { return g_selfModel ? g_selfModel->getMp() : 0; }
 
-std::shared_ptr<platform::ui::Text> textOf(const std::shared_ptr<platform::Node>& node) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(node);
-}
-
 // Lays the shown nodes side by side, centred in `width`.
 void centreIn(const std::vector<std::shared_ptr<platform::Node>>& nodes, float width) {
     float total = 0;
@@ -62,29 +58,28 @@ OneKeyHoly::OneKeyHoly(const Json& row, bool useMpItems) : _row(std::make_shared
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = textOf(root->findByName("title"))) {
+    if (auto title = part<platform::ui::Text>("title")) {
         title->setString(texts::get(kTextTitle));
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto sweep = textOf(root->findByName("lblSweep"))) {
+    if (auto sweep = part<platform::ui::Text>("lblSweep")) {
         sweep->setString(texts::get(kTextSweep));
         sweep->setVisible(false);
     }
-    if (auto stop = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnBuy"))) {
+    if (auto stop = part<platform::ui::Button>("btnBuy")) {
         stop->setTitleText(texts::get(kTextStop));
         stop->setVisible(false);
         stop->addClickEventListener([this](platform::ui::Widget*) { onStop(); });
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_close")))
+    if (auto button = part<platform::ui::Button>("btn_close"))
         button->addClickEventListener([this](platform::ui::Widget*) { close(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_continue"))) {
+    if (auto button = part<platform::ui::Button>("btn_continue")) {
         button->setTitleText(texts::get(kTextDone));
         button->setVisible(false);
         button->addClickEventListener([this](platform::ui::Widget*) { close(); });
     }
-    for (const char* name : {"Text_5", "Text_4", "Text_3"})
-        if (auto node = root->findByName(name)) node->setVisible(false);
-    if (auto area = root->findByName("Panel_List")) {
+    for (const char* name : {"Text_5", "Text_4", "Text_3"}) show(name, false);
+    if (auto area = part("Panel_List")) {
         area->setContentSize(platform::Size(kListWidth, kListHeight));
         _list = platform::ui::ListView::create();
         _list->setName("resultList");
@@ -92,13 +87,13 @@ OneKeyHoly::OneKeyHoly(const Json& row, bool useMpItems) : _row(std::make_shared
         _list->setContentSize(platform::Size(kListWidth, kListHeight));
         area->addChild(_list);
     }
-    if (auto caption = textOf(root->findByName("Text_5_0"))) caption->setString(texts::get(kTextItems));
+    if (auto caption = part<platform::ui::Text>("Text_5_0")) caption->setString(texts::get(kTextItems));
     layoutItemLine();
 }
 
 void OneKeyHoly::layoutItemLine() {
     auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(kMpItem) : nullptr;
-    if (auto count = textOf(part("Text_3_0"))) count->setString("x" + std::to_string(item ? item->getCount() : 0));
+    if (auto count = part<platform::ui::Text>("Text_3_0")) count->setString("x" + std::to_string(item ? item->getCount() : 0));
     // The line stays hidden: it is laid out for a stop button this tip never shows.
     auto line = std::vector<std::shared_ptr<platform::Node>>{part("Text_5_0"), part("Image_9_0"), part("Text_3_0")};
     for (const auto& n : line)
@@ -219,11 +214,11 @@ void OneKeyHoly::endReveal() {
     if (_list) _list->setContentSize(platform::Size(kListWidth, kListHeightDone));
     showDoneButton();
     if (_rowNumber >= _expected && g_holyManager && g_holyManager->isHolyComposable(*_row)) {
-        if (auto t = textOf(part("Text_5"))) {
+        if (auto t = part<platform::ui::Text>("Text_5")) {
             t->setString(texts::get(kTextAll));
             t->setVisible(true);
         }
-        if (auto t = textOf(part("Text_4"))) {
+        if (auto t = part<platform::ui::Text>("Text_4")) {
             t->setString(JsonField::textOr(*_row, "name", ""));
             const UIHelper::Quality quality =
                 _row->contains("quality") ? UIHelper::Quality::fromJson((*_row)["quality"]) : UIHelper::Quality(6);
@@ -231,7 +226,7 @@ void OneKeyHoly::endReveal() {
             t->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
             t->setVisible(true);
         }
-        if (auto t = textOf(part("Text_3"))) {
+        if (auto t = part<platform::ui::Text>("Text_3")) {
             t->setString(texts::get(kTextIsYours));
             t->setVisible(true);
         }

@@ -25,10 +25,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::shared_ptr<platform::ui::Button> button(const std::shared_ptr<platform::ui::Widget>& root, const char* name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)) : nullptr;
-}
-
 }  // namespace
 
 OneKeySysTip::OneKeySysTip(const Json& options, int type, std::function<void()> confirmOp, std::function<void()> cancelOp)
@@ -36,11 +32,11 @@ OneKeySysTip::OneKeySysTip(const Json& options, int type, std::function<void()> 
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lbl_title")))
+    if (auto title = part<platform::ui::Text>("lbl_title"))
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     const Json opts = options.is_object() ? options : Json::object();
-    auto confirm = button(root, "btn_confirm");
-    auto cancel = button(root, "btn_cancel");
+    auto confirm = part<platform::ui::Button>("btn_confirm");
+    auto cancel = part<platform::ui::Button>("btn_cancel");
     if (confirm) {
         confirm->setTitleText(JsonField::textOr(opts, "txtOK", texts::get(kTextConfirm)));
         confirm->setTitleFontSize(kButtonFont);
@@ -59,13 +55,13 @@ OneKeySysTip::OneKeySysTip(const Json& options, int type, std::function<void()> 
 
 void OneKeySysTip::setTitle(const std::string& text) {
     if (!_node) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lbl_title"))) title->setString(text);
+    if (auto title = part<platform::ui::Text>("lbl_title")) title->setString(text);
 }
 
 void OneKeySysTip::setInfo(const Json& row) {
     *_row = row;
     if (_type != kTypeRobHoly || !_node) return;
-    auto body = _node->findByName("item_bg");
+    auto body = part("item_bg");
     if (!body) return;
     if (_question) _question->removeFromParent();
     const UIHelper::Quality quality =

@@ -114,24 +114,9 @@ void PurifyFunc::init() {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(column(*_relic, "quality", 6))));
     }
-    if (auto holder = part("holyNode")) {
-        const std::string image = "#" + JsonField::textOr(row, "folder", "holy") + "/" + JsonField::textOr(row, "code", "") + "_b.png";
-        if (auto picture = platform::Sprite::create(image)) {
-            picture->setScale(1.2f);
-            picture->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
-            holder->addChild(picture);
-        }
-        auto tap = platform::ui::Button::create();
-        tap->setName("btnRelic");
-        tap->ignoreContentAdaptWithSize(false);
-        tap->setContentSize(holder->getContentSize());
-        tap->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-        tap->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
-            if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
-            if (auto* host = dynamic_cast<FuncsView*>(getParent())) host->closeBtnClick();
-        }));
-        holder->addChild(tap);
-    }
+    FuncsView::showRelic(part("holyNode"),
+                         "#" + JsonField::textOr(row, "folder", "holy") + "/" + JsonField::textOr(row, "code", "") + "_b.png",
+                         nullptr, whileAlive([this] { FuncsView::leaveFrom(*this); }));
     if (auto tips = part<platform::ui::Button>("btnTips")) {
         tips->setVisible(column(*_relic, "quality", 6) <= kSkillQuality);
         tips->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openSkillTips(); }));

@@ -24,10 +24,6 @@ namespace {
 // The detailed information's page of a relic.
 constexpr int kDetailPage = 2;
 
-std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
-}
-
 }  // namespace
 
 std::shared_ptr<SeleHolyCell> SeleHolyCell::create(std::shared_ptr<Holy> holy, int position, Chooser func,
@@ -46,26 +42,18 @@ void SeleHolyCell::fill(bool ticked) {
     updSelect(ticked);
     if (!_holy) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
-    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto icon = part<platform::ui::ImageView>("icon"))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = part<platform::ui::ImageView>("iconBg"))
-        bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    if (auto name = textOf(*this, "lblName")) {
-        name->setString(JsonField::textOr(row, "name", ""));
-        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-    }
-    if (auto lv = textOf(*this, "lblLv"))
+    fillHead(row, "code", JsonField::wholeOr(row, "quality", 6));
+    if (auto lv = part<platform::ui::Text>("lblLv"))
         lv->setString(_holy->getEnhance() == 0 ? std::string()
                                                : texts::caption(kTextLevel) + std::to_string(_holy->getEnhance()));
     for (const char* empty : {"lblGradeLv", "lblGrade"})
-        if (auto label = textOf(*this, empty)) label->setString("");
+        if (auto label = part<platform::ui::Text>(empty)) label->setString("");
     if (auto badge = part("Image_18")) {
         badge->setVisible(_holy->getRefine() > 0);
-        if (auto refine = textOf(*this, "Label_19_2")) refine->setString(std::to_string(_holy->getRefine()) + texts::get(kTextRefine));
+        if (auto refine = part<platform::ui::Text>("Label_19_2")) refine->setString(std::to_string(_holy->getRefine()) + texts::get(kTextRefine));
     }
-    if (auto caption = textOf(*this, "lblExp_0")) caption->setString(texts::get(kTextExp));
-    if (auto exp = textOf(*this, "lblExp")) exp->setString(std::to_string(_holy->getOfferExp()));
+    if (auto caption = part<platform::ui::Text>("lblExp_0")) caption->setString(texts::get(kTextExp));
+    if (auto exp = part<platform::ui::Text>("lblExp")) exp->setString(std::to_string(_holy->getOfferExp()));
 }
 
 void SeleHolyCell::btnIconClick() {

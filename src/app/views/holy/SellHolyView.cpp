@@ -24,26 +24,10 @@ const bool registered = [] {
 }  // namespace
 
 std::shared_ptr<SellHolyView> SellHolyView::create() {
-    auto view = std::make_shared<SellHolyView>();
-    view->init();
-    return view;
+    return platform::ui::create<SellHolyView>();
 }
 
-SellHolyView::SellHolyView()
-    : SellGearView({.view = VIEW,
-                    .request = "HolySale",
-                    .idsField = "holys",
-                    .title = kTextTitle,
-                    .limit = kTextLimit,
-                    .count = kTextCount,
-                    .gold = kTextGold,
-                    .sell = kTextSell,
-                    .byQuality = kTextByQuality,
-                    .noneOfQuality = kTextNoneOfQuality,
-                    .nothing = kTextNothing,
-                    .noQuality = kTextNoQuality,
-                    .sold = kTextSold,
-                    .entrance = false}) {}
+SellHolyView::SellHolyView() : SellGearView(saleOf<SellHolyView>("HolySale", "holys", false)) {}
 
 SellHolyView::~SellHolyView() = default;
 

@@ -133,27 +133,10 @@ void StrongFunc::init() {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality())));
     }
-    if (auto holder = part("sprite")) {
-        const std::string image = "#" + JsonField::textOr(row, "folder", "holy") + "/" + JsonField::textOr(row, "code", "") + "_b.png";
-        if (auto picture = platform::Sprite::create(image)) {
-            picture->setName("relicImage");
-            picture->setScale(1.2f);
-            const platform::Size size = holder->getContentSize();
-            picture->setPosition(size.width / 2, size.height / 2);
-            holder->addChild(picture);
-        }
-        // A tap on the relic leads back to the list.
-        auto tap = platform::ui::Button::create();
-        tap->setName("btnRelic");
-        tap->ignoreContentAdaptWithSize(false);
-        tap->setContentSize(holder->getContentSize());
-        tap->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-        tap->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
-            if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
-            if (auto* host = dynamic_cast<FuncsView*>(getParent())) host->closeBtnClick();
-        }));
-        holder->addChild(tap);
-    }
+    // A tap on the relic leads back to the list.
+    FuncsView::showRelic(part("sprite"),
+                         "#" + JsonField::textOr(row, "folder", "holy") + "/" + JsonField::textOr(row, "code", "") + "_b.png",
+                         "relicImage", whileAlive([this] { FuncsView::leaveFrom(*this); }));
     const struct {
         const char* name;
         int text;

@@ -69,10 +69,6 @@ void flyMsg(const std::string& message, std::optional<platform::Size> dimensions
     if (g_tipManager) g_tipManager->flyMsg(message, false, dimensions);
 }
 
-std::shared_ptr<platform::ui::Text> textOf(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 std::shared_ptr<Pet> petOfId(const Json& id) {
     if (!g_petManager || id.is_null()) return nullptr;
     return g_petManager->getPetByID(id);
@@ -97,7 +93,7 @@ void ArrangeTeam::onEnter() {
     if (g_gameContext)
         keep(g_gameContext->addEvt(TEAM_MSG::PETADDTOTEAM, whileAlive([this](Json& event) { sendTeamPetAddMsg(event); })));
     if (g_guideManager && _node)
-        if (auto close = _node->findByName("btnClose")) g_guideManager->register_(kGuideClose, close);
+        if (auto close = part("btnClose")) g_guideManager->register_(kGuideClose, close);
     if (g_battleManager) keep(g_battleManager->holdIdleFight());
 }
 
@@ -118,11 +114,11 @@ void ArrangeTeam::updateUI() {
     }
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto fates = textOf(root, "Text_Yuanfen")) {
+    if (auto fates = part<platform::ui::Text>("Text_Yuanfen")) {
         fates->setString(texts::get(kTextFates));
         fates->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName("btnClose"))) {
+    if (auto close = part<platform::ui::Widget>("btnClose")) {
         close->setPositionY(close->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT / 2));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickClose(); }));
         if (g_guideManager && isRunning()) g_guideManager->register_(kGuideClose, close);
@@ -131,11 +127,11 @@ void ArrangeTeam::updateUI() {
     initFatePanel();
     buildGrid();
     initBattlePetAttrUI();
-    if (auto showAlly = std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName("Bt_ShowAlly"))) {
+    if (auto showAlly = part<platform::ui::Widget>("Bt_ShowAlly")) {
         showAlly->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_audioManager) g_audioManager->playViewCloseEffect();
-            if (auto close = _node ? _node->findByName("btnClose") : nullptr) close->setVisible(false);
-            if (auto panel = _node ? _node->findByName("infoPanel") : nullptr) panel->setVisible(true);
+            show("btnClose", false);
+            show("infoPanel");
         }));
     }
     if (_selBattlePos != 0) {
@@ -146,9 +142,10 @@ void ArrangeTeam::updateUI() {
 
 std::shared_ptr<platform::ui::Widget> ArrangeTeam::getCell(int cell) const {
     if (!_node) return nullptr;
-    auto grid = _node->findByName("Panel_Formation");
+    auto grid = part("Panel_Formation");
     if (!grid) return nullptr;
-    return std::dynamic_pointer_cast<platform::ui::Widget>(grid->findByName("Panel_Item_" + std::to_string(cell)));
+    // Quiet: a drop beside the grid asks for cell 0.
+    return platform::ui::findPart<platform::ui::Widget>(grid, "Panel_Item_" + std::to_string(cell), kind(), true);
 }
 
 std::shared_ptr<platform::Node> ArrangeTeam::getCard(int cell) const {
@@ -475,8 +472,8 @@ void ArrangeTeam::rollBackSwap(int source, int target, const std::shared_ptr<pla
 
 void ArrangeTeam::initBattlePetAttrUI() {
     if (!_node) return;
-    auto attrAdd = _node->findByName("Panel_AttrAdd");
-    auto tipPanel = _node->findByName("Panel_BattlePetTip");
+    auto attrAdd = part("Panel_AttrAdd");
+    auto tipPanel = part("Panel_BattlePetTip");
     const bool open = g_systemModelManager && g_systemModelManager->isSystemOpen(kBattlePetSystem).value_or(false);
     auto fighting = g_battlePetManager ? g_battlePetManager->getPetByTeamPos(kBattlePetSlot) : nullptr;
     if (open && fighting) {
@@ -484,7 +481,7 @@ void ArrangeTeam::initBattlePetAttrUI() {
         if (tipPanel) tipPanel->setVisible(false);
         const auto effects = fighting->getTeamEffectValues();
         for (int i = 1; i <= 6; ++i) {
-            auto label = textOf(_node, ("Text_Add_" + std::to_string(i)).c_str());
+            auto label = part<platform::ui::Text>("Text_Add_" + std::to_string(i));
             if (!label) continue;
             std::string line;
             if (static_cast<size_t>(i) <= effects.size() && effects[static_cast<size_t>(i - 1)].first != 0) {
@@ -501,10 +498,10 @@ void ArrangeTeam::initBattlePetAttrUI() {
     }
     if (attrAdd) attrAdd->setVisible(false);
     if (tipPanel) tipPanel->setVisible(true);
-    auto tip = textOf(_node, "Text_Tip");
+    auto tip = part<platform::ui::Text>("Text_Tip");
     if (tip) tip->setVisible(!open);
-    if (auto lock = _node->findByName("Img_Lock")) lock->setVisible(!open);
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_node->findByName("Bt_SelBattlePet"));
+    show("Img_Lock", !open);
+    auto button = part<platform::ui::Widget>("Bt_SelBattlePet");
     const bool switchedOn = g_clientDB && g_clientDB->getCtrlWhole("is_open_animal_system").value_or(0) > 0;
     if (button) {
         button->setVisible(open && switchedOn);
@@ -538,7 +535,7 @@ void ArrangeTeam::onPetSelectedCallback(const std::shared_ptr<BattlePet>& battle
 // ---- the fate panel -----------------------------------------------------------------
 
 void ArrangeTeam::initFatePanel() {
-    auto holder = _node ? _node->findByName("infoPanel") : nullptr;
+    auto holder = _node ? part("infoPanel") : nullptr;
     if (!holder) return;
     holder->setLocalZOrder(9999);
     auto* panel = ReinforceSpriteInfo::mixInto(holder);

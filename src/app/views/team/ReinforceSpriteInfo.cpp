@@ -87,7 +87,7 @@ void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_audioManager) g_audioManager->playViewCloseEffect();
             if (auto base = _baseNode.lock())
-                if (auto close = base->findByName("btnClose")) close->setVisible(true);
+                if (auto close = platform::ui::findPart<platform::Node>(base, "btnClose", "ReinforceSpriteInfo", true)) close->setVisible(true);
             if (auto panel = self()) panel->setVisible(false);
         }));
     }

@@ -136,7 +136,7 @@ void TeamView::init() {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnChangeTeamClick(); });
     if (auto button = part<platform::ui::Button>("Button_friend")) {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnFriendClick(); });
-        if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(button->findByName("Text_5")))
+        if (auto caption = platform::ui::findPart<platform::ui::Text>(button, "Text_5", kind()))
             caption->setString(texts::get(kTextFriend));
     }
     if (auto button = part<platform::ui::Button>("awake_btn"))

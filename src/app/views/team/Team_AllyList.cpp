@@ -26,13 +26,15 @@ void Team_AllyList::initAllyList(std::shared_ptr<platform::Node> baseNode) {
     _allyBaseNode = baseNode;
     auto root = teamListView().node();
     if (!root) return;
-    auto allies = root->findByName("Panel_YuanFen");
+    const std::string owner = teamListView().getClassName();
+    // Quiet: the host's layout holds the ally rows it has.
+    auto allies = platform::ui::findPart<platform::Node>(root, "Panel_YuanFen", owner, true);
     _allyPanel = allies;
-    _teamPanel = root->findByName("Panel_YuanFen_1");
+    _teamPanel = platform::ui::findPart<platform::Node>(root, "Panel_YuanFen_1", owner, true);
     if (allies) {
         const auto* list = g_petManager ? &g_petManager->getAllyPetList() : nullptr;
         for (int i = 1; i <= kAllySlots; ++i) {
-            auto holder = allies->findByName("icon_" + std::to_string(i));
+            auto holder = platform::ui::findPart<platform::Node>(allies, "icon_" + std::to_string(i), owner);
             auto card = holder ? c_Base::createNode_ccs("c_PetCard") : nullptr;
             if (!card) continue;
             std::shared_ptr<Pet> pet = list && static_cast<size_t>(i) <= list->size() ? (*list)[i - 1] : nullptr;
@@ -52,7 +54,7 @@ void Team_AllyList::initAllyList(std::shared_ptr<platform::Node> baseNode) {
             holder->addChild(card);
         }
     }
-    auto look = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_look"));
+    auto look = platform::ui::findPart<platform::ui::Button>(root, "Button_look", owner, true);
     if (!look) return;
     look->addClickEventListener(teamListView().whileAlive([this](platform::ui::Widget*) { onLookClick(); }));
     // Four quick shakes, then a rest, for as long as the button stands.
@@ -70,7 +72,7 @@ void Team_AllyList::onLookClick() {
     for (const auto& panel : {_allyPanel.lock(), _teamPanel.lock()})
         if (panel) panel->setVisible(false);
     if (auto base = _allyBaseNode.lock())
-        if (auto close = base->findByName(kCloseButton)) close->setVisible(false);
+        if (auto close = platform::ui::findPart<platform::Node>(base, kCloseButton, "Team_AllyList", true)) close->setVisible(false);
     if (auto info = allyInfoPanel()) info->setVisible(true);
 }
 

@@ -40,12 +40,12 @@ void showPet(const std::shared_ptr<platform::Node>& icon, const std::shared_ptr<
 
 void Team_FormationList::initFormationList(std::shared_ptr<platform::Node> baseNode) {
     _formationBaseNode = baseNode;
-    auto root = teamListView().node();
-    auto panel = root ? root->findByName("Panel_Formation") : nullptr;
+    // Quiet: a host without the formation grid has no such panel.
+    auto panel = platform::ui::findPart<platform::Node>(teamListView().node(), "Panel_Formation", teamListView().getClassName(), true);
     if (!panel) return;
     _panel = panel;
     for (int n = 1; n <= kCells; ++n) {
-        auto slot = panel->findByName("Panel_Item_" + std::to_string(n));
+        auto slot = platform::ui::findPart<platform::ui::Widget>(panel, "Panel_Item_" + std::to_string(n), teamListView().getClassName());
         _slots[n] = slot;
         if (!slot) continue;
         const platform::Size size = slot->getContentSize();
@@ -55,9 +55,9 @@ void Team_FormationList::initFormationList(std::shared_ptr<platform::Node> baseN
             icon->setPosition(size.width / 2, size.height / 2);
             slot->addChild(icon);
         }
-        if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(slot)) {
-            widget->setTouchEnabled(true);
-            widget->addTouchEventListener(
+        {
+            slot->setTouchEnabled(true);
+            slot->addTouchEventListener(
                 teamListView().whileAlive([this, n](platform::ui::Widget* sender, TouchType type) {
                     platform::Vec2 point = sender->getTouchBeganPosition();
                     if (type == TouchType::MOVED) point = sender->getTouchMovePosition();
@@ -94,7 +94,8 @@ void Team_FormationList::drawFormationSlots() {
         slot->setOpacity(255);
         auto pet = petOnFormationCell(n);
         showPet(slot->getChildByName(kSlotIcon), pet);
-        auto marker = panel ? panel->findByName("imgAdd_" + std::to_string(n)) : nullptr;
+        // Quiet: a layout without the add markers shows none.
+        auto marker = panel ? platform::ui::findPart<platform::Node>(panel, "imgAdd_" + std::to_string(n), "Team_FormationList", true) : nullptr;
         if (!marker) continue;
         marker->stopActionByTag(lazy::kFadeEverTag);
         marker->setOpacity(255);

@@ -19,12 +19,13 @@ using TouchType = platform::ui::Widget::TouchEventType;
 
 void Team_StandbyList::initStandbyList(std::shared_ptr<platform::Node> baseNode) {
     _standbyBaseNode = baseNode;
-    auto root = teamListView().node();
-    auto panel = root ? root->findByName("Panel_DaiZhan") : nullptr;
+    const std::string owner = teamListView().getClassName();
+    // Quiet: a host without the standby row has no such panel.
+    auto panel = platform::ui::findPart<platform::Node>(teamListView().node(), "Panel_DaiZhan", owner, true);
     if (!panel) return;
     const int64_t roleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
     for (int i = 1; i <= kStandbySlots; ++i) {
-        auto node = panel->findByName("icon_" + std::to_string(i));
+        auto node = platform::ui::findPart<platform::Node>(panel, "icon_" + std::to_string(i), owner);
         auto* icon = node ? static_cast<PetIcon*>(c_Base::setBaseClass(node, "common", "AllyIcon")) : nullptr;
         if (!icon) continue;
         _standbyIcons[i - 1] = node;

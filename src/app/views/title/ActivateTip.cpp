@@ -21,9 +21,9 @@ using platform::JsonField;
 ActivateTip::ActivateTip(const Json& row, std::function<void()> action) : _action(std::move(action)) {
     _root = loadContent(kLayout);
     if (!_root) return;
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
     if (auto title = text("lblTitle")) title->setString(texts::get(kTextTitle));
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTitle")))
+    if (auto image = part<platform::ui::ImageView>("imgTitle"))
         image->loadTexture("ui/title/" + JsonField::textOr(row, "code", "") + ".png");
     const auto item = g_titleManager ? g_titleManager->getConsumeItemIdByTitleId(JsonField::wholeOr(row, "id", 0))
                                      : std::nullopt;
@@ -43,16 +43,12 @@ ActivateTip::ActivateTip(const Json& row, std::function<void()> action) : _actio
     if (auto earns = text("lblEarns"))
         earns->setString(texts::get(kTextEarns) + ":[" + texts::name(row.value("name", Json())) + "]" +
                          (forEver ? texts::get(kTextForEver) : texts::get(kTextDays, TextFormat::numberText(length / 86400.0))));
-    if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(part("btnConfirm")))
+    if (auto ok = part<platform::ui::Button>("btnConfirm"))
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onConfirm(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }
 ActivateTip::~ActivateTip() = default;
-
-std::shared_ptr<platform::Node> ActivateTip::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<platform::Node> ActivateTip::open(const Json& row, std::function<void()> action) {
     return g_tipManager ? g_tipManager->addChild(std::make_shared<ActivateTip>(row, std::move(action))) : nullptr;

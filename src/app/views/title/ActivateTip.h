@@ -19,7 +19,6 @@ public:
     const char* kind() const override { return NAME; }
     static std::shared_ptr<platform::Node> open(const platform::Json& row, std::function<void()> action);
     void onConfirm();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::function<void()> _action;

@@ -46,8 +46,8 @@ TitleWearTip::TitleWearTip(const Json& row, std::optional<int> status, std::func
     : _row(std::make_unique<Json>(row)), _action(std::move(action)) {
     _root = loadContent(kLayout);
     if (!_root) return;
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTitle")))
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    if (auto image = part<platform::ui::ImageView>("imgTitle"))
         image->loadTexture("ui/title/" + JsonField::textOr(row, "code", "") + ".png");
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
@@ -63,8 +63,8 @@ TitleWearTip::TitleWearTip(const Json& row, std::optional<int> status, std::func
     auto desc = text("lblDesc");
     auto second = text("lblTime");
     if (desc) desc->setString(texts::name(row.value("desc", Json())));
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAction"));
-    auto goButton = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGo"));
+    auto button = part<platform::ui::Button>("btnAction");
+    auto goButton = part<platform::ui::Button>("btnGo");
     if (button) button->setVisible(!go);
     if (goButton) goButton->setVisible(go);
     if (go) {
@@ -102,10 +102,6 @@ TitleWearTip::TitleWearTip(const Json& row, std::optional<int> status, std::func
     }
 }
 TitleWearTip::~TitleWearTip() = default;
-
-std::shared_ptr<platform::Node> TitleWearTip::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<platform::Node> TitleWearTip::open(const Json& row, std::optional<int> status,
                                                    std::function<void()> action, bool go) {

@@ -31,7 +31,6 @@ public:
     void onEnter() override;
     // The depth among the tips the dialog takes once on the layer (0 keeps the layer's).
     void raiseTo(int z) { _raise = z; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::unique_ptr<platform::Json> _row;

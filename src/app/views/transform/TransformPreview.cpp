@@ -109,9 +109,9 @@ void TransformPreview::fillPanel(int tab) {
 void TransformPreview::fillSide(int tab, const Pet& pet, char side) {
     auto panel = part("Panel_" + std::to_string(tab));
     if (!panel) return;
-    auto find = [&](const std::string& name) { return panel->findByName(name); };
+    auto find = [&](const std::string& name) { return platform::ui::findPart<platform::Node>(panel, name, kind()); };
     auto line = [&](int row, const std::string& value) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(find(std::string("lbl") + side + std::to_string(row)));
+        auto label = platform::ui::findPart<platform::ui::Text>(panel, std::string("lbl") + side + std::to_string(row), kind());
         if (label) label->setString(value);
     };
     const PetAttr attr = g_petCalculateManager ? g_petCalculateManager->getAttr(pet) : PetAttr{};
@@ -141,7 +141,7 @@ void TransformPreview::fillSide(int tab, const Pet& pet, char side) {
             std::optional<Json> skillRow;
             if (skill != 0 && g_clientDB) skillRow = g_clientDB->getBaseVoById("skillnew", Json(skill));
             const std::string suffix = std::string(1, side) + std::to_string(k);
-            auto name = std::dynamic_pointer_cast<platform::ui::Text>(find("lblSkill" + suffix));
+            auto name = platform::ui::findPart<platform::ui::Text>(panel, "lblSkill" + suffix, kind());
             if (auto image = find("imgSkill" + suffix)) image->setVisible(skill != 0);
             if (!name) continue;
             name->setVisible(skill != 0);
@@ -154,7 +154,7 @@ void TransformPreview::fillSide(int tab, const Pet& pet, char side) {
     case 5: {
         const int64_t level = pet.getAwakeLevel();
         const int64_t stars = level / 10;
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(find(std::string("lblAwake") + side)))
+        if (auto label = platform::ui::findPart<platform::ui::Text>(panel, std::string("lblAwake") + side, kind()))
             label->setString(texts::get(kTextAwake, stars, level % 10));
         for (int i = 1; i <= kStars; ++i)
             if (auto star = find(std::string("star") + side + std::to_string(i))) star->setVisible(i <= stars);
@@ -168,7 +168,7 @@ void TransformPreview::fillSide(int tab, const Pet& pet, char side) {
         const Json* needs = next ? JsonField::find(*next, "needObj") : nullptr;
         const Json* wear = JsonField::find(pet.getAwake(), "wear");
         for (int i = 1; i <= kNeeds; ++i) {
-            auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(find(std::string("item") + side + std::to_string(i)));
+            auto icon = platform::ui::findPart<platform::ui::ImageView>(panel, std::string("item") + side + std::to_string(i), kind());
             if (!icon) continue;
             const int64_t need = needs && needs->is_array() && needs->size() >= static_cast<size_t>(i)
                                      ? JsonField::whole((*needs)[static_cast<size_t>(i - 1)]).value_or(0)

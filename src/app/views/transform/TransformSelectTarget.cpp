@@ -31,14 +31,7 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kListBottom = 20, kStripHeight = 44, kTabY = 96, kTabWidth = 150, kTabHeight = 56;
-
-Json backData(const Json& received) {
-    Json data = Json::object();
-    for (const char* key : {"source", "target"})
-        if (const Json* value = JsonField::find(received, key)) data[key] = *value;
-    return data;
-}
+constexpr float kTabY = 96, kTabWidth = 150, kTabHeight = 56;
 
 const std::vector<Json> kNone;
 
@@ -47,17 +40,7 @@ const std::vector<Json> kNone;
 TransformSelectTarget::TransformSelectTarget() { setName(VIEW); }
 
 void TransformSelectTarget::init() {
-    setTitle(texts::get(kTextTitle));
-    auto strip = platform::Scale9Sprite::create(kStripImage);
-    strip->setContentSize(platform::Size(kItemWidth, kStripHeight));
-    strip->setPosition(platform::Vec2(320, getTop() - 40));
-    addChild(strip, kFrameZ + 1);
-    auto caption = platform::ui::Text::create(texts::get(kTextCaption), "Arial", 22);
-    caption->setName("caption");
-    caption->enableOutline({0, 0, 0, 255}, 1);
-    caption->setPosition(platform::Vec2(320, getTop() - 40));
-    addChild(caption, kFrameZ + 2);
-
+    addHeading(kTextCaption);
     for (int camp = 1; camp <= 3; ++camp) {
         auto tab = platform::ui::Button::create(kTabOff, "", kTabDisabled);
         tab->setName("tabCamp" + std::to_string(camp));
@@ -68,19 +51,14 @@ void TransformSelectTarget::init() {
         tab->setPosition(platform::Vec2(320 + static_cast<float>(camp - 2) * (kTabWidth + 20), getTop() - kTabY));
         tab->addClickEventListener(whileAlive([this, camp](platform::ui::Widget*) { selectCamp(camp); }));
         addChild(tab, kFrameZ + 2);
+        _tabs[static_cast<size_t>(camp - 1)] = tab;
     }
 
-    const float bottom = kListBottom - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) + 100;
-    const float top = getTop() - kTabY - kTabHeight / 2 - 6;
-    _listView = SourceListView::create(platform::Size(kItemWidth, top - bottom), kItemHeight);
-    _listView->setName("listView");
-    _listView->setPosition(platform::Vec2(10, bottom));
-    _listView->setClippingEnabled(true);
-    _listView->setSource(SourceListView::cells([this] { return shown().size(); }, [this](size_t at) {
-        return TransformPickerCell::create(_source, static_cast<int>(at) + 1, weak_from_this(), shown()[at],
-                                           whileAlive([this, at] { pick(at); }));
-    }));
-    addChild(_listView, kFrameZ + 1);
+    addList(getTop() - kTabY - kTabHeight / 2 - 6,
+            SourceListView::cells([this] { return shown().size(); }, [this](size_t at) {
+                return TransformPickerCell::create(_source, static_cast<int>(at) + 1, weak_from_this(), shown()[at],
+                                                   whileAlive([this, at] { pick(at); }));
+            }));
 }
 
 const std::vector<Json>& TransformSelectTarget::shown() const {
@@ -93,8 +71,7 @@ bool TransformSelectTarget::campEnabled(int camp) const {
 }
 
 void TransformSelectTarget::receive(const Json& data) {
-    _received = std::make_shared<const Json>(data.is_object() ? data : Json::object());
-    const Json* source = JsonField::find(*_received, "source");
+    const Json* source = JsonField::find(takeReceived(data), "source");
     _source = source && g_petManager ? g_petManager->getPetByID(*source) : nullptr;
     _lists = {};
     _otherCamps = false;
@@ -104,8 +81,7 @@ void TransformSelectTarget::receive(const Json& data) {
         _otherCamps = level >= g_transformManager->campLevelFor(_source->getQuality());
     }
     for (int camp = 1; camp <= 3; ++camp)
-        if (auto tab = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName("tabCamp" + std::to_string(camp))))
-            tab->setEnabled(campEnabled(camp));
+        if (const auto& tab = _tabs[static_cast<size_t>(camp - 1)]) tab->setEnabled(campEnabled(camp));
     _camp = 0;
     if (_source) selectCamp(static_cast<int>(_source->getCamp()));
     else if (_listView) _listView->reloadData();
@@ -115,7 +91,7 @@ void TransformSelectTarget::selectCamp(int camp) {
     if (!campEnabled(camp)) return;
     _camp = camp;
     for (int i = 1; i <= 3; ++i)
-        if (auto tab = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName("tabCamp" + std::to_string(i))))
+        if (const auto& tab = _tabs[static_cast<size_t>(i - 1)])
             if (campEnabled(i)) tab->loadTextureNormal(i == camp ? kTabOn : kTabOff);
     if (_listView) _listView->reloadData();
 }
@@ -127,8 +103,4 @@ void TransformSelectTarget::pick(size_t index) {
     if (g_sceneManager)
         g_sceneManager->changeViewBySysID(
             kTransformSystem, Json{{"source", _source->getID()}, {"target", JsonField::wholeOr(rows[index], "ID", 0)}});
-}
-
-void TransformSelectTarget::closeBtnClick() {
-    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received ? *_received : Json::object()));
 }

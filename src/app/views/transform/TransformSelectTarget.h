@@ -8,25 +8,25 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
+#include "app/views/transform/TransformPicker.h"
 #include "managers/TransformManager.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Screen.h"
 
 class Pet;
-class SourceListView;
 
-class TransformSelectTarget : public platform::ui::Screen<PanelBaseView> {
+namespace platform::ui {
+class Button;
+}
+
+class TransformSelectTarget : public TransformPicker {
 public:
     static constexpr const char* FOLDER = "transform";
     static constexpr const char* VIEW = "TransformSelectTarget";
-    static constexpr const char* kStripImage = "ui/transform/Transform_strip.png";
     static constexpr const char* kTabOn = "ui/transform/Transform_tab_up.png";
     static constexpr const char* kTabOff = "ui/transform/Transform_tab_no.png";
     static constexpr const char* kTabDisabled = "ui/transform/Transform_tab_dis.png";
-    static constexpr int64_t kTransformSystem = 5100;
-    static constexpr float kItemWidth = 620, kItemHeight = 180;
-    static constexpr int kTextTitle = 101026, kTextCaption = 115005;
+    static constexpr int kTextCaption = 115005;
     static constexpr int kTextCamps[3] = {101001, 101002, 101003};
 
     TransformSelectTarget();
@@ -36,21 +36,17 @@ public:
     // Camp 1 to 3; refused for a disabled tab.
     void selectCamp(int camp);
     void pick(size_t index);
-    void closeBtnClick() override;
 
     int camp() const { return _camp; }
     bool campEnabled(int camp) const;
     const std::vector<platform::Json>& shown() const;
-    const std::shared_ptr<SourceListView>& listView() const { return _listView; }
 
 private:
     void init() override;
 
-    // The data the picker was opened with.
-    std::shared_ptr<const platform::Json> _received;
-    std::shared_ptr<Pet> _source;
+    std::shared_ptr<Pet> _source;  // the pet being transformed
+    std::array<std::shared_ptr<platform::ui::Button>, 3> _tabs;
     TransformManager::TargetLists _lists;
     int _camp = 0;
     bool _otherCamps = false;
-    std::shared_ptr<SourceListView> _listView;
 };
