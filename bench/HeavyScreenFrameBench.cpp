@@ -101,12 +101,14 @@ BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
 // The city as the player enters it, drawn from the first frame (texts are measured with the
 // font they are drawn in), with the icon sheets the game loads when it starts.
 struct DrawnCity {
-    explicit DrawnCity(std::unique_ptr<platform::sdl::SdlBackend> opened)
-        : backend(std::move(opened)),
-          world({&g_selfModel, &g_viewInfo, &g_sceneManager, &g_tipManager, &g_guideManager, &g_systemModelManager,
+    explicit DrawnCity(benchmark::State& state)
+        : world({&g_selfModel, &g_viewInfo, &g_sceneManager, &g_tipManager, &g_guideManager, &g_systemModelManager,
                  &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager, &g_levelManager,
                  &g_activityManager, &g_chatManager, &g_battleManager, &g_handUpManager, &g_battleReportManager,
                  &g_petCalculateManager, &g_arenaManager, &g_leagueManager, &g_riskManager}) {
+        // The world resets the director: the backend opens after it.
+        backend = openBackend(state);
+        if (!backend) return;
         platform::Random::current().seed(31);
         for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
             platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
@@ -126,6 +128,7 @@ struct DrawnCity {
     }
     ~DrawnCity() {
         city.reset();
+        backend.reset();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
     }
     void show(const char* folder, const char* view, double settle) {
@@ -136,8 +139,8 @@ struct DrawnCity {
         for (double t = 0; t < seconds; t += kFrame) world.frame(kFrame);
     }
 
-    std::unique_ptr<platform::sdl::SdlBackend> backend;
     BenchWorld world;
+    std::unique_ptr<platform::sdl::SdlBackend> backend;
     std::shared_ptr<CityScene> city;
 };
 
@@ -171,9 +174,8 @@ Json topListReply() {
 }
 
 void BM_ArenaTopListDrawnFrame(benchmark::State& state) {
-    auto backend = openBackend(state);
-    if (!backend) return;
-    DrawnCity city(std::move(backend));
+    DrawnCity city(state);
+    if (!city.backend) return;
     city.show(ArenaView::FOLDER, "ArenaView", 0.6);
     g_arenaManager->setArenaData(arenaReply());  // no server answers here
     if (auto view = std::dynamic_pointer_cast<ArenaView>(city.city->getContentLayer()->getChildByName("ArenaView")))
@@ -187,9 +189,8 @@ void BM_ArenaTopListDrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_ArenaTopListDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_AdventureHubDrawnFrame(benchmark::State& state) {
-    auto backend = openBackend(state);
-    if (!backend) return;
-    DrawnCity city(std::move(backend));
+    DrawnCity city(state);
+    if (!city.backend) return;
     city.show(RiskView::FOLDER, RiskView::VIEW, 3);  // every cell has slid in
     auto hub = std::dynamic_pointer_cast<RiskView>(city.city->getContentLayer()->getChildByName(RiskView::VIEW));
     state.counters["cells"] = hub ? static_cast<double>(hub->cells().size()) : 0;
@@ -198,9 +199,8 @@ void BM_AdventureHubDrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_AdventureHubDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BattleTabIdleBattleDrawnFrame(benchmark::State& state) {
-    auto backend = openBackend(state);
-    if (!backend) return;
-    DrawnCity city(std::move(backend));
+    DrawnCity city(state);
+    if (!city.backend) return;
     city.show("battle", CityScene::BATTLE_VIEW, 0.1);
     g_handUpManager->setGotOfflineReward(true);  // this login's offline reward has come: the clocks run
     city.step(2);

@@ -455,6 +455,48 @@ std::optional<PixelBox> Canvas::opaqueBoxOf(const TexturedQuad& q) const {
     return PixelBox{walk.box.x0 + k0, first, walk.box.x0 + k1, last + 1};
 }
 
+void Canvas::nextFrame() {
+    ++_frame;
+    std::erase_if(_copies, [&](const auto& entry) {
+        if (entry.second.lastFrame + 1 >= _frame) return false;
+        if (entry.second.copy) _copyBytes -= entry.second.copy->pixels().size() * sizeof(Color4B);
+        return true;
+    });
+}
+
+void Canvas::drawPicture(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip) {
+    // Larger pictures, or more copies than this, are shaded as they are drawn.
+    constexpr size_t kCopyTexels = 512 * 512, kCopyBytes = 16u << 20;
+    if (!_fast || isPlain(shade) || !quad.image || quad.image->empty() ||
+        quad.image->pixels().size() > kCopyTexels)
+        return drawQuad(quad, shade, clip);
+    const CopyKey key{quad.image,
+                      uint64_t{shade.content.r} | uint64_t{shade.content.g} << 8 | uint64_t{shade.content.b} << 16 |
+                          uint64_t{shade.content.a} << 24 | uint64_t{shade.color.r} << 32 |
+                          uint64_t{shade.color.g} << 40 | uint64_t{shade.color.b} << 48 | uint64_t{shade.opacity} << 56,
+                      shade.program};
+    auto [it, added] = _copies.try_emplace(key);
+    ShadedCopy& kept = it->second;
+    if (added) kept.firstFrame = _frame;
+    kept.lastFrame = _frame;
+    if (!kept.copy && kept.firstFrame < _frame &&
+        _copyBytes + quad.image->pixels().size() * sizeof(Color4B) <= kCopyBytes) {
+        const ShadeTable& table = tableFor(shade);
+        Image copy(quad.image->width(), quad.image->height());
+        for (int y = 0; y < copy.height(); ++y) {
+            const Color4B* from = quad.image->row(y);
+            Color4B* to = copy.row(y);
+            for (int x = 0; x < copy.width(); ++x) to[x] = from[x].a ? table.apply(from[x]) : Color4B(0, 0, 0, 0);
+        }
+        _copyBytes += copy.pixels().size() * sizeof(Color4B);
+        kept.copy = std::move(copy);
+    }
+    if (!kept.copy) return drawQuad(quad, shade, clip);
+    TexturedQuad shaded = quad;
+    shaded.image = &*kept.copy;
+    drawQuad(shaded, Shade{}, clip);
+}
+
 bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade) const {
     QuadWalk walk(q, width(), height(), _fast);
     if (!walk.ok) return true;  // it draws nothing

@@ -4,6 +4,7 @@
 // (y up, origin bottom-left), each texel coloured by the node's program. Drawing is done
 // here rather than by the GPU so that the grey and white programs, alpha-tested stencils
 // and nested clipping look the same on every machine and in every screenshot.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <span>
@@ -75,6 +76,16 @@ public:
     // Fills a polygon given in world coordinates (even-odd rule, pixel centres).
     void fillPolygon(std::span<const Vec2> world, Color4B color, const ClipMask* clip);
     void drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
+    // The same for a picture that stays where it is until forgetImages(): one drawn with
+    // the same shade in two frames running is shaded once into a copy kept while it is
+    // drawn every frame, and drawn from the copy as a plain picture (the copy holds what
+    // shading each texel gives, so the pixels are the same).
+    void drawPicture(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
+    // A frame begins: the copies not drawn in the last one go.
+    void nextFrame();
+    size_t shadedCopies() const {
+        return static_cast<size_t>(std::count_if(_copies.begin(), _copies.end(), [](const auto& e) { return e.second.copy.has_value(); }));
+    }
 
     // The canvas pixels a polygon's box covers, and those a quad may draw.
     PixelBox boxOf(std::span<const Vec2> world) const;
@@ -113,7 +124,11 @@ public:
     // opaque: what it hides of the drawings before it. Nothing for any other quad.
     std::optional<PixelBox> opaqueBoxOf(const TexturedQuad& quad) const;
     // Pictures let go may come back at the same addresses: what was learnt of them goes.
-    void forgetImages() { _opaqueRegions.clear(); }
+    void forgetImages() {
+        _opaqueRegions.clear();
+        _copies.clear();
+        _copyBytes = 0;
+    }
 
     // Puts the quad's shaded texels into the patch (reset to a box holding boxOf(quad))
     // where drawQuad would blend them. False where the patch cannot stand for drawing it:
@@ -168,6 +183,22 @@ private:
         }
     };
     mutable std::map<Region, bool> _opaqueRegions;
+    struct CopyKey {
+        const Image* image;
+        uint64_t colours;  // the content colour, the tint and the opacity, packed
+        Program program;
+        bool operator<(const CopyKey& o) const {
+            if (image != o.image) return image < o.image;
+            return colours != o.colours ? colours < o.colours : program < o.program;
+        }
+    };
+    struct ShadedCopy {
+        uint64_t firstFrame = 0, lastFrame = 0;
+        std::optional<Image> copy;
+    };
+    std::map<CopyKey, ShadedCopy> _copies;
+    size_t _copyBytes = 0;
+    uint64_t _frame = 0;
 };
 
 }  // namespace platform::sdl

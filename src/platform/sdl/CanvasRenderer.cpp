@@ -100,6 +100,7 @@ void CanvasRenderer::render(Scene* scene) {
         }
     }
     _canvas.clear(kBackground);
+    _canvas.nextFrame();
     _commands.clear();
     _masks.clear();
     ++_framesDrawn;
@@ -354,7 +355,7 @@ std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const Affine
 void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
                                 const std::optional<Rect>& nodeClip) {
     if (!s.getSpriteFrame() && !s.isPlaceholder()) return;
-    if (auto q = quadOf(s, world, nodeClip)) return _canvas.drawQuad(*q, shadeOf(s), mask);
+    if (auto q = quadOf(s, world, nodeClip)) return _canvas.drawPicture(*q, shadeOf(s), mask);
     Size cs = s.getContentSize();
     drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
 }
@@ -442,7 +443,7 @@ void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& wo
                             src.size.width, src.size.height);
         else
             q.source = Rect(fr.origin.x + src.origin.x, fr.origin.y + src.origin.y, src.size.width, src.size.height);
-        _canvas.drawQuad(q, shadeOf(s), mask);
+        _canvas.drawPicture(q, shadeOf(s), mask);
     }
 }
 
@@ -581,7 +582,7 @@ void CanvasRenderer::drawAtlas(const LabelAtlas& l, const AffineTransform& world
     }
     for (const auto& g : l.getGlyphs()) {
         TexturedQuad q{image, g.textureRect, false, Rect(g.position, g.textureRect.size), false, false, world, {}};
-        _canvas.drawQuad(q, shadeOf(l), mask);
+        _canvas.drawPicture(q, shadeOf(l), mask);
     }
 }
 
@@ -652,7 +653,7 @@ void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform&
     if (!image) return;
     TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
                    sprite->isFlippedX(), sprite->isFlippedY(), world, shown};
-    _canvas.drawQuad(q, shadeOf(p), mask);
+    _canvas.drawPicture(q, shadeOf(p), mask);
 }
 
 // The name a placeholder shows, drawn once per name: white text at the fixed size on

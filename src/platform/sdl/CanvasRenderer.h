@@ -55,6 +55,8 @@ public:
     // How many times a clipping mask was stamped, and the coverage bytes the kept masks
     // hold now: what keeping them saves.
     int masksStamped() const { return _masksStamped; }
+    // The shaded copies of pictures the canvas keeps.
+    size_t shadedCopies() const { return _canvas.shadedCopies(); }
     // How many commands were left out, drawn over wholly by opaque ones after them.
     int commandsHidden() const { return _commandsHidden; }
     size_t maskBytes() const;

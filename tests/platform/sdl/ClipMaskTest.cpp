@@ -384,4 +384,48 @@ TEST_F(ClipMasks, WhatOpaqueDrawingsCoverWhollyIsLeftOutOfTheSameFrame) {
     EXPECT_EQ(fast.commandsHidden(), 13) << "only the panel's own picture, inside its cover";
 }
 
+// A picture drawn with the same tint, fade or program in two frames running is shaded once
+// into a kept copy and drawn from it, frame for frame the slow forms' pixels; a shade that
+// changes every frame gets none, and a copy no longer drawn goes a frame later.
+TEST_F(ClipMasks, PicturesDrawnWithTheSameShadeAreShadedOnceAndDrawTheSameFrames) {
+    auto sprite = [&](const char* file, Vec2 at, float scale) {
+        auto s = Sprite::create(file);
+        s->setPosition(at);
+        s->setScale(scale);
+        scene->addChild(s);
+        return s;
+    };
+    sprite("soft.png", Vec2(100, 100), 1.3f)->setColor(Color3B(250, 120, 30));
+    auto turned = sprite("soft.png", Vec2(300, 120), 0.8f);  // the same picture and tint: the same copy
+    turned->setColor(Color3B(250, 120, 30));
+    turned->setRotation(25);
+    sprite("soft.png", Vec2(200, 300), 0.6f)->setOpacity(140);
+    auto grey = sprite("soft.png", Vec2(400, 300), 1);
+    grey->setProgram(Program::Grey);
+    auto nine = Scale9Sprite::create("sheets/panel.png");
+    nine->setContentSize(Size(180, 90));
+    nine->setPosition(300, 600);
+    nine->setOpacity(150);
+    scene->addChild(nine);
+    auto fading = sprite("stencil.png", Vec2(500, 700), 2);
+    auto panel = ui::Layout::create();  // under a clip, and white-dimmed
+    panel->setContentSize(Size(60, 50));
+    panel->setPosition(Vec2(80, 800));
+    panel->setClippingEnabled(true);
+    auto dimmed = Sprite::create("soft.png");
+    dimmed->setPosition(30, 25);
+    dimmed->setProgram(Program::WhiteDimmed);
+    panel->addChild(dimmed);
+    scene->addChild(panel);
+
+    const size_t copies[] = {0, 5, 5, 5, 4};
+    for (int frame = 0; frame < 5; ++frame) {
+        fading->setOpacity(static_cast<uint8_t>(250 - 30 * frame));
+        if (frame == 3) grey->removeFromParent();
+        ASSERT_TRUE(drawBoth()) << "frame " << frame;
+        EXPECT_EQ(fast.shadedCopies(), copies[frame]) << "frame " << frame;
+    }
+    EXPECT_EQ(slow.shadedCopies(), 0u) << "the slow forms shade every texel as it is drawn";
+}
+
 }  // namespace
