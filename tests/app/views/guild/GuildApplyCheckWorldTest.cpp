@@ -173,11 +173,15 @@ TEST_F(GuildApplyCheckWorldTest, AReplyThatComesAfterTheDialogClosedTouchesNothi
     auto view = open();
     ASSERT_TRUE(view);
     auto refuse = cellOf(*view, "Wren")->part("btnRefuse");
-    ASSERT_TRUE(harness().tap(*refuse));  // sent; the answer is not read yet
+    // The answer is held back until the dialog has gone: the tap's frames would otherwise
+    // take a quick one in.
+    world.server().setDelay(1.5);
+    ASSERT_TRUE(harness().tap(*refuse));
     view->hide();
     harness().advance(0.5);
     EXPECT_FALSE(tipOf<GuildApplyCheckView>());
     view.reset();
+    world.server().setDelay(0);
     EXPECT_TRUE(world.settle());
     harness().advance(0.3);
     EXPECT_EQ(received("allianceReject"), 1u);
