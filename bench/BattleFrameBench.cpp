@@ -7,6 +7,7 @@
 // the drawn battle frame's "per_empty_frame" counter is its ratio to that, and
 // "of_16.7ms_budget" its share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
+#include "EmptyDrawnFrame.h"
 
 #include <chrono>
 #include <filesystem>
@@ -166,30 +167,7 @@ void BM_BattleHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleHeadlessFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-void BM_EmptyDrawnFrame(benchmark::State& state) {
-    platform::Director::reset();
-    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
-    if (!backend) {
-        state.SkipWithError("the offscreen backend did not open");
-        return;
-    }
-    auto& d = platform::Director::getInstance();
-    d.runWithScene(platform::Scene::create("EmptyScene"));
-    d.mainLoop(1.0f / 60);
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        d.mainLoop(1.0f / 60);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-        ++n;
-    }
-    g_emptySeconds = n ? total / static_cast<double>(n) : 0;
-    backend.reset();
-    platform::Director::reset();
-}
+void BM_EmptyDrawnFrame(benchmark::State& state) { g_emptySeconds = emptyDrawnFrameSeconds(state, 1.0f / 60, true); }
 BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BattleDrawnFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 // drawn city frame's "per_empty_frame" counter is the ratio, "of_16.7ms_budget" its
 // share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
+#include "EmptyDrawnFrame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -136,28 +137,7 @@ void BM_OneViewChange(benchmark::State& state) {
 }
 BENCHMARK(BM_OneViewChange)->Unit(benchmark::kMicrosecond);
 
-void BM_EmptyDrawnFrame(benchmark::State& state) {
-    platform::Director::reset();
-    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
-    if (!backend) {
-        state.SkipWithError("the offscreen backend did not open");
-        return;
-    }
-    auto& d = platform::Director::getInstance();
-    d.runWithScene(platform::Scene::create("EmptyScene"));
-    d.mainLoop(kFrame);
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        d.mainLoop(kFrame);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-    }
-    g_emptySeconds = n ? total / static_cast<double>(n) : 0;
-    backend.reset();
-    platform::Director::reset();
-}
+void BM_EmptyDrawnFrame(benchmark::State& state) { g_emptySeconds = emptyDrawnFrameSeconds(state, kFrame); }
 BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SteadyCityDrawnFrame(benchmark::State& state) {

@@ -5,6 +5,7 @@
 // battle fights. Each drawn screen's "per_empty_frame" counter is the ratio (goal: at
 // most 5), "of_16.7ms_budget" its share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
+#include "EmptyDrawnFrame.h"
 
 #include <chrono>
 #include <memory>
@@ -51,12 +52,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr double kBudgetSeconds = 1.0 / 60;
 double g_emptySeconds = 0;
 
-std::unique_ptr<platform::sdl::SdlBackend> openBackend(benchmark::State& state) {
-    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
-    if (!backend) state.SkipWithError("the offscreen backend did not open");
-    return backend;
-}
-
 // The mean of the timed frames; `before` runs untimed ahead of each.
 template <class Before>
 double timedFrames(benchmark::State& state, BenchWorld& world, Before&& before) {
@@ -77,25 +72,7 @@ void report(benchmark::State& state, double drawn) {
     state.counters["of_16.7ms_budget"] = drawn / kBudgetSeconds;
 }
 
-void BM_EmptyDrawnFrame(benchmark::State& state) {
-    platform::Director::reset();
-    auto backend = openBackend(state);
-    if (!backend) return;
-    auto& d = platform::Director::getInstance();
-    d.runWithScene(platform::Scene::create("EmptyScene"));
-    d.mainLoop(kFrame);
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        d.mainLoop(kFrame);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-    }
-    g_emptySeconds = n ? total / static_cast<double>(n) : 0;
-    backend.reset();
-    platform::Director::reset();
-}
+void BM_EmptyDrawnFrame(benchmark::State& state) { g_emptySeconds = emptyDrawnFrameSeconds(state, kFrame); }
 BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
 
 // The city as the player enters it, drawn from the first frame (texts are measured with the
@@ -107,7 +84,7 @@ struct DrawnCity {
                  &g_activityManager, &g_chatManager, &g_battleManager, &g_handUpManager, &g_battleReportManager,
                  &g_petCalculateManager, &g_arenaManager, &g_leagueManager, &g_riskManager}) {
         // The world resets the director: the backend opens after it.
-        backend = openBackend(state);
+        backend = openOffscreenBackend(state);
         if (!backend) return;
         platform::Random::current().seed(31);
         for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})

@@ -31,10 +31,6 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 int64_t roleField(const char* key) {
     return g_energyManager ? JsonField::wholeOr(g_energyManager->getRoleInfo(), key, 0) : 0;
 }

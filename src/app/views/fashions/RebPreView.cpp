@@ -23,10 +23,6 @@ using platform::JsonField;
 
 namespace {
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 std::shared_ptr<platform::ui::Widget> iconItem(int64_t id, int64_t count) {
     auto item = platform::ui::Layout::create();
     item->setContentSize(platform::Size(RebPreView::kIconWidth, RebPreView::kIconHeight));
