@@ -76,8 +76,12 @@ protected:
 
 TEST_F(FashionWorldTest, TheScreenOpensOnTheHallOnceTheCollectionCame) {
     const size_t before = world.server().requestCount("mechaGetData");
+    // The collection is held back while the screen is looked at before it came: the
+    // opening frames would otherwise take a quick answer in.
+    world.server().setDelay(1.5);
     auto view = openView<FashionMainView>();
     EXPECT_FALSE(view->currentIndex());
+    world.server().setDelay(0);
     ASSERT_TRUE(world.settle());
     harness().advance(0.2);
     EXPECT_EQ(world.server().requestCount("mechaGetData"), before + 1);
