@@ -389,7 +389,8 @@ TEST_F(ArrangeTeamTest, EveryFailureOfTheSwapRollsTheCardsBackAndUnlocks) {
         auto card = dialog->getCard(3);
         const size_t sent = swapCount();
         harness().drag(centre(*source), centre(*dialog->getCell(1)), 5);
-        ASSERT_TRUE(world.pumpUntil([&] { return swapCount() == sent + 1; }));
+        // Sent (a connection the world drops may be tried again by the transport at once).
+        ASSERT_TRUE(world.pumpUntil([&] { return swapCount() >= sent + 1; }));
         if (c.throughTheDialog) {
             ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
             EXPECT_TRUE(dialog->isTouchLocked()) << "a retry could still save it";
