@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BenchTeam.h"
 #include "BenchWorld.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/arena/ArenaRank.h"
@@ -92,12 +93,7 @@ struct DrawnCity {
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50},   {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},    {"diamond", 560},
                                         {"honor", 2380}};
-        PetManager::PetList team;
-        for (const auto& [id, type, cell] :
-             std::vector<std::tuple<int, int, int>>{{106, 10001, 3}, {107, 10002, 7}, {108, 10003, 9}})
-            team.push_back(g_petManager->addPetByServiceData(
-                id, {{"id", type}, {"grade", 1}, {"formation", cell == 3 ? 1 : cell == 7 ? 2 : 3}, {"formation_p", cell}}));
-        g_petManager->setTeamPetList(team);
+        deployBenchTeam();
         city = CityScene::create(Json::object());
         platform::Director::getInstance().runWithScene(city);
         g_sceneManager->addTopLayers(*city);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BenchTeam.h"
 #include "BenchWorld.h"
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battleflow/BattleManager.h"
@@ -46,12 +47,7 @@ struct IdleCity {
                  &g_petCalculateManager}) {
         platform::Random::current().seed(31);
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 12}, {"exp", 50}, {"gold", 1234}, {"hp", 40}};
-        PetManager::PetList team;
-        for (const auto& [id, type, cell] :
-             std::vector<std::tuple<int, int, int>>{{106, 10001, 3}, {107, 10002, 7}, {108, 10003, 9}})
-            team.push_back(g_petManager->addPetByServiceData(
-                id, {{"id", type}, {"grade", 1}, {"formation", cell == 3 ? 1 : cell == 7 ? 2 : 3}, {"formation_p", cell}}));
-        g_petManager->setTeamPetList(team);
+        deployBenchTeam();
         CityScene::registerView("mall", "ShopView", {[] { return platform::Node::create(); }, nullptr});
         city = CityScene::create(Json::object());
         platform::Director::getInstance().runWithScene(city);
