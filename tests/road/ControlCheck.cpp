@@ -23,6 +23,7 @@
 #include "platform/ui/Widget.h"
 #include "support/Harness.h"
 #include "support/Player.h"
+#include "support/KnownList.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -40,12 +41,6 @@ constexpr float kPositionGrid = 4;
 // What stands this near the scene's root (the scene, its layers) is never left out as a
 // whole because something in it moves by itself.
 constexpr size_t kShallowestMoving = 3;
-
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -142,14 +137,7 @@ std::string summary(const std::vector<std::string>& changed) {
 
 ControlCheck::ControlCheck(const std::string& knownFile) {
     if (knownFile.empty()) return;
-    std::ifstream in(knownFile.starts_with("/") ? knownFile : platform::test::sourceFolder() + knownFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
-        std::vector<std::string> parts;
-        std::stringstream fields(line);
-        std::string part;
-        while (std::getline(fields, part, '|')) parts.push_back(trimmed(part));
+    for (const auto& [line, parts] : platform::test::readKnownList(knownFile)) {
         if (parts.size() < 3 || parts[0].empty() || parts[1].empty() || parts[2].empty()) {
             ADD_FAILURE() << knownFile << ": a known control needs a picture, a path and a reason: " << line;
             continue;

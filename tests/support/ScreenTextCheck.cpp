@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "support/KnownList.h"
+
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/DrawNode.h"
@@ -314,12 +316,6 @@ private:
     }
 };
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> ScreenTextCheck::shownTexts(const Node& root) {
@@ -343,14 +339,7 @@ std::vector<ScreenTextCheck::Fault> ScreenTextCheck::faultsOf(const Node& root) 
 
 ScreenTextCheck::ScreenTextCheck(const std::string& knownFile) {
     if (knownFile.empty()) return;
-    std::ifstream in(knownFile.starts_with("/") ? knownFile : sourceFolder() + knownFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
-        std::vector<std::string> parts;
-        std::stringstream fields(line);
-        std::string part;
-        while (std::getline(fields, part, '|')) parts.push_back(trimmed(part));
+    for (const auto& [line, parts] : readKnownList(knownFile)) {
         if (parts.size() < 4 || parts[3].empty()) {
             ADD_FAILURE() << knownFile << ": a known fault needs a picture, a path, a fault and a reason: " << line;
             continue;
