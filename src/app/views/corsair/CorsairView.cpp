@@ -94,11 +94,11 @@ void CorsairView::init() {
         auto ranks = std::dynamic_pointer_cast<CorsairRank>(g_tipManager->showTipLayerWithParams(CorsairRank::NAME, Json()));
         if (ranks) ranks->setRankListener(v.whileAlive([&v] { v.updateRank(); }));
     });
+    // The shop, with this view as its way back.
     wire("btnShop", kTextShop, [](CorsairView&) {
-        if (g_sceneManager) {
-            g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-            g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "CorsairShopView"}});
-        }
+        if (g_sceneManager)
+            g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "CorsairShopView"}},
+                                          Json{{"folder", FOLDER}, {"view", VIEW}});
     });
     wire("btnFriend", kTextFriend, [](CorsairView&) {
         if (g_tipManager) g_tipManager->showRecommendFriend();
