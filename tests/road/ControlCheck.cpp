@@ -187,6 +187,24 @@ bool ControlCheck::isKnown(const std::string& picture, const std::string& path) 
     return false;
 }
 
+bool ControlCheck::closesByName(const platform::Node& node) {
+    if (!dynamic_cast<const platform::ui::Widget*>(&node)) return false;
+    std::string name = node.getName();
+    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+    if (name.find("close") != std::string::npos) return true;
+    // A panel holds many texts and is named for what it holds; a control is named, marked
+    // or captioned for what it does.
+    if (dynamic_cast<const platform::ui::Layout*>(&node)) return false;
+    for (const char* word : {"cancel", "btnback", "btn_back", "return"})
+        if (name.find(word) != std::string::npos) return true;
+    if (auto* button = dynamic_cast<const platform::ui::Button*>(&node);
+        button && button->getNormalFile().find("close") != std::string::npos)
+        return true;
+    for (const auto& text : platform::test::Harness::labelTexts(node))
+        if (text == "Close" || text == "Cancel" || text == "Back") return true;
+    return false;
+}
+
 ControlCheck::Look ControlCheck::lookOf(const Node& root) {
     platform::Director::getInstance().flushLayouts();
     Look out;
@@ -382,10 +400,16 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
                     undoers.push_back(other);
             // A choice of a row or a pair is undone by its neighbour that was chosen.
             size_t neighbours = 0;
-            for (const auto& [other, shown] : controlsBefore)
-                if (other != path && !isKnown(picture, other) && isNeighbour(path, other) &&
-                    std::find(undoers.begin(), undoers.end(), other) == undoers.end() && neighbours++ < kUndoTries)
+            for (const auto& [other, shown] : controlsBefore) {
+                NodePtr node = nodeAt(screen, other);
+                // Only one that changed nothing (the choice already made) or is not judged yet:
+                // one whose tap did something else is no way back.
+                auto judged = _judged.find(other);
+                if (other != path && !isKnown(picture, other) && isNeighbour(path, other) && node &&
+                    !closesByName(*node) && (judged == _judged.end() || judged->second == "dead") && std::find(undoers.begin(), undoers.end(), other) == undoers.end() &&
+                    neighbours++ < kUndoTries)
                     undoers.push_back(other);
+            }
             for (size_t i = 0; i < undoers.size() && !back; ++i) {
                 NodePtr undoer = nodeAt(screen, undoers[i]);
                 if (!undoer || !hands.reaches(undoer)) continue;

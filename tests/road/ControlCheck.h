@@ -90,6 +90,8 @@ public:
     static std::map<std::string, std::string> controlLooks(const platform::NodePtr& root);
     // The nodes of a path controlsOf gave (cells of a list share one), in drawing order.
     static std::vector<platform::NodePtr> nodesAt(const platform::NodePtr& root, const std::string& path);
+    // A control whose name, close mark or caption says it closes or goes back.
+    static bool closesByName(const platform::Node& node);
     // The node of a path controlsOf gave, or null.
     static platform::NodePtr nodeAt(const platform::NodePtr& root, const std::string& path);
 

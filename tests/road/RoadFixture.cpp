@@ -256,7 +256,7 @@ ControlCheck::Hands RoadFixture::controlHands() {
                 for (const auto& path : ControlCheck::controlsOf(scene)) {
                     if (before.count(path)) continue;
                     auto node = ControlCheck::nodeAt(scene, path);
-                    if (node && closesByName(*node) && player.reaches(*node)) {
+                    if (node && ControlCheck::closesByName(*node) && player.reaches(*node)) {
                         player.tap(node);
                         return true;
                     }
@@ -294,7 +294,7 @@ void RoadFixture::closeTopDialog() {
     platform::NodePtr close;
     std::function<void(const platform::NodePtr&)> seek = [&](const platform::NodePtr& node) {
         if (close || !node->isVisible()) return;
-        if (closesByName(*node) && player.reaches(*node)) close = node;
+        if (ControlCheck::closesByName(*node) && player.reaches(*node)) close = node;
         for (const auto& child : node->getChildren()) seek(child);
     };
     seek(top);
@@ -318,23 +318,6 @@ void RoadFixture::closeTopDialog() {
     player.back();
 }
 
-bool RoadFixture::closesByName(const platform::Node& node) {
-    if (!dynamic_cast<const platform::ui::Widget*>(&node)) return false;
-    std::string name = node.getName();
-    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-    if (name.find("close") != std::string::npos) return true;
-    // A panel holds many texts and is named for what it holds; a control is named, marked
-    // or captioned for what it does.
-    if (dynamic_cast<const platform::ui::Layout*>(&node)) return false;
-    for (const char* word : {"cancel", "btnback", "btn_back", "return"})
-        if (name.find(word) != std::string::npos) return true;
-    if (auto* button = dynamic_cast<const platform::ui::Button*>(&node);
-        button && button->getNormalFile().find("close") != std::string::npos)
-        return true;
-    for (const auto& text : platform::test::Harness::labelTexts(node))
-        if (text == "Close" || text == "Cancel" || text == "Back") return true;
-    return false;
-}
 
 void RoadFixture::closeDialogs() {
     for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {

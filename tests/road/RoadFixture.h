@@ -197,8 +197,6 @@ public:
     bool isDialog(const platform::NodePtr& child) const;
     // Closes the topmost dialog as a player does (its close control, else a tap on its shade).
     void closeTopDialog();
-    // A control whose name or caption says it closes or goes back.
-    static bool closesByName(const platform::Node& node);
     // True when a label with the text shows anywhere on the running scene.
     bool shows(const std::string& text) const;
     std::string picture(const std::string& step) const { return "tests/fixtures/road/" + step + ".png"; }
