@@ -145,6 +145,12 @@ std::string parentOf(const std::string& key) {
     return slash == std::string::npos ? "" : key.substr(0, slash);
 }
 
+// Two controls that look like two of one kind: the same class and size.
+bool alikeControls(const Node& a, const Node& b) {
+    const platform::Size x = a.getContentSize(), y = b.getContentSize();
+    return std::string(a.kind()) == b.kind() && std::abs(x.width - y.width) <= 2 && std::abs(x.height - y.height) <= 2;
+}
+
 // Two controls of one row or pair: the same parent, or parents of one parent.
 bool isNeighbour(const std::string& a, const std::string& b) {
     return parentOf(a) == parentOf(b) || parentOf(parentOf(a)) == parentOf(parentOf(b));
@@ -349,11 +355,13 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         // the next ones are tried.
         std::vector<std::string> changed;
         const auto alike = nodesAt(screen, path);
+        const size_t asked = hands.requests ? hands.requests() : 0;
         for (size_t k = 0; k < alike.size() && k < kUndoTries && changed.empty(); ++k) {
             if (k > 0 && !hands.reaches(alike[k])) continue;
             pressed.insert(keyOf(*alike[k]));
             hands.tap(alike[k]);
             hands.wait(kSettleSeconds);
+            if (hands.requests && hands.requests() > asked) _asking.insert(path);
             if (hands.screen() != screen) changed.push_back("the scene changed");
             else changed = changes(before, lookOf(*screen), moving, movingBelow, pressed);
         }
@@ -388,7 +396,8 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         }
         // A choice the tap made (a tab, a tick, a folded row) is put back as a player does:
         // the same control again, else the control that showed the choice before.
-        if (!back && !undoing && hands.screen() == screen) {
+        NodePtr tapped = nodeAt(screen, path);
+        if (!back && !undoing && hands.screen() == screen && tapped) {
             // An arrow is undone by the one that points the other way.
             std::vector<std::string> undoers;
             if (std::string mirrored = mirrorOf(path); mirrored != path) undoers.push_back(mirrored);
@@ -402,11 +411,10 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
             size_t neighbours = 0;
             for (const auto& [other, shown] : controlsBefore) {
                 NodePtr node = nodeAt(screen, other);
-                // Only one that changed nothing (the choice already made) or is not judged yet:
-                // one whose tap did something else is no way back.
-                auto judged = _judged.find(other);
+                // Only one of the same kind and size (a tab of the same row); never one that
+                // closes, nor one whose tap asked the game for something (an act).
                 if (other != path && !isKnown(picture, other) && isNeighbour(path, other) && node &&
-                    !closesByName(*node) && (judged == _judged.end() || judged->second == "dead") && std::find(undoers.begin(), undoers.end(), other) == undoers.end() &&
+                    alikeControls(*node, *tapped) && !closesByName(*node) && !_asking.count(other) && std::find(undoers.begin(), undoers.end(), other) == undoers.end() &&
                     neighbours++ < kUndoTries)
                     undoers.push_back(other);
             }
@@ -414,8 +422,10 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
                 NodePtr undoer = nodeAt(screen, undoers[i]);
                 if (!undoer || !hands.reaches(undoer)) continue;
                 pressed.insert(keyOf(*undoer));
+                const size_t askedBefore = hands.requests ? hands.requests() : 0;
                 hands.tap(undoer);
                 hands.wait(kSettleSeconds);
+                if (hands.requests && hands.requests() > askedBefore) _asking.insert(undoers[i]);
                 for (int round = 0; round < kPutBackRounds && !isBack() && wayBack(); ++round)
                     hands.wait(kSettleSeconds);
                 back = isBack();

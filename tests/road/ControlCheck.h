@@ -51,6 +51,8 @@ public:
         std::function<std::function<bool()>()> wayBack;
         // True while something shows that goes by itself (a floating message); may be empty.
         std::function<bool()> passing;
+        // How many requests the game has sent so far; may be empty.
+        std::function<size_t()> requests;
     };
     struct Known {
         std::string picture, pathEnd, reason;
@@ -101,4 +103,5 @@ public:
 private:
     std::vector<Known> _known;
     std::map<std::string, std::string> _judged;
+    std::set<std::string> _asking;  // controls whose tap sent a request: acts, never a way back
 };

@@ -226,6 +226,7 @@ ControlCheck::Hands RoadFixture::controlHands() {
     };
     hands.tap = [this](const platform::NodePtr& node) { player.tap(node); };
     hands.wait = [this](double seconds) { wait(seconds); };
+    hands.requests = [this] { return world.server().requestCount(); };
     hands.passing = [this] {
         if (auto layer = tips())
             for (const auto& child : layer->getChildren())
@@ -434,6 +435,22 @@ void RoadFixture::logInAgain() {
     // its own control.
     dumpNow();
     closeDialogs();
+}
+
+platform::Json RoadFixture::storedRole() {
+    platform::Json role;
+    auto opened = devserver::WorldStore::open(worldFolder.path() + "world.sqlite");
+    EXPECT_TRUE(opened.store) << opened.error;
+    if (!opened.store) return role;
+    opened.store->transact([&role](devserver::WorldStore::Session& s) {
+        auto account = s.accountByName(RoadFixture::kAccount);
+        if (!account) return false;
+        const auto roles = s.rolesOf(account->id);
+        if (roles.empty()) return false;
+        if (auto stored = s.loadRole(account->id, roles[0].gameID)) role = *stored;
+        return false;  // nothing to keep
+    });
+    return role;
 }
 
 void RoadFixture::raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange) {

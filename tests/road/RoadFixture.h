@@ -139,6 +139,8 @@ public:
     // has taken them all. The program is stopped first and started again after, logging in as
     // a returning player does, so that it reads the role anew.
     void raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange = {});
+    // The road's role as the world stores it (read while the program is stopped).
+    platform::Json storedRole();
     // The program started again: the remembered account logs in on the server it chose and
     // reaches the city.
     void logInAgain();
