@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "platform/anim/Armature.h"
 #include "app/common/LevelHubCells.h"
 #include "app/common/LevelHubPiece.h"
@@ -46,14 +46,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(LevelMainView::FOLDER, LevelMainView::VIEW,
-                            {[] { return platform::ui::create<LevelMainView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* hub = dynamic_cast<LevelMainView*>(&view)) hub->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<LevelMainView>();
 
 int64_t controlLevel(const char* key) {
     return g_clientDB ? g_clientDB->getCtrlWhole(key).value_or(0) : 0;

@@ -8,13 +8,14 @@
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "app/views/OpponentCard.h"
+#include "app/views/TipClass.h"
 #include "app/views/sacred/c_SacredIcon.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "managers/SacredManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -27,10 +28,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(SacredRank::NAME, [](const TipManager::TipArgs&) { return std::make_shared<SacredRank>(); });
-    return true;
-}();
+const bool registered = TipClass::add<SacredRank>(SacredRank::NAME);
 
 constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png", "ui/public/public_213.png"};
 
@@ -282,13 +280,7 @@ void SacredRank::buildLists(const Json& board) {
                     view->setItemId(pet ? JsonField::wholeOr(*pet, "ID", 0) : 0, c_Icon::ShowNoName);
                     const Json id = entry.value("ID", Json());
                     view->enableIconClick(whileAliveForLife([id](const std::shared_ptr<BaseData>&) {
-                        if (!g_svrManager) return;
-                        g_svrManager->s_httpRequest(
-                            "QueryRoleDetailInfo",
-                            [](const Json& reply, const std::string&) {
-                                if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-                            },
-                            Json{{"targetID", id}});
+                        OpponentCard::ask(id);
                     }));
                 }
             }
