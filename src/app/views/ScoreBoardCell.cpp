@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/views/PlaceMedal.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "serviceModel/SelfModel.h"
@@ -20,11 +21,6 @@ void ScoreBoardCell::showEntry(int64_t rank) {
     _own = id && g_selfModel && *id == g_selfModel->getRoleID();
     setText("lblName", JsonField::textOr(entry, "name", ""));
     show("imgVip", JsonField::wholeOr(entry, "vip", 0) != 0);
-    const bool medalled = rank >= 1 && rank <= 3;
-    if (auto medal = part<platform::ui::ImageView>("imgMedal")) {
-        medal->setVisible(medalled);
-        if (medalled) medal->loadTexture(kMedals[rank - 1]);
-    }
-    show("lblRank", !medalled);
+    show("lblRank", !PlaceMedal::show(part<platform::ui::ImageView>("imgMedal"), rank));
     setText("lblRank", std::to_string(rank));
 }

@@ -13,8 +13,6 @@
 class ScoreBoardCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScoreCell.json";
-    static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
-                                              "ui/public/public_213.png"};
 
     explicit ScoreBoardCell(const platform::Json& entry);
     ~ScoreBoardCell() override;

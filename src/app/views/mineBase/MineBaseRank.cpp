@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/utility/lazy.h"
+#include "app/views/RankList.h"
 #include "app/views/TipClass.h"
 #include "app/views/mineBase/MineBaseRankCell1.h"
 #include "app/views/mineBase/MineBaseRankCell2.h"
@@ -42,12 +43,7 @@ MineBaseRank::MineBaseRank() {
             button->setTitleText(texts::get(titles[tab - 1]));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
-    if (auto holder = part("listHolder")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("rankList");
-        _list->setContentSize(holder->getContentSize());
-        holder->addChild(_list);
-    }
+    _list = RankList::inHolder(part("listHolder"));
     selectTab(kRewards);
 }
 

@@ -9,6 +9,7 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "app/views/OpponentCard.h"
+#include "app/views/PlaceMedal.h"
 #include "app/views/TipClass.h"
 #include "app/views/sacred/c_SacredIcon.h"
 #include "config/ClientDB.h"
@@ -29,8 +30,6 @@ using platform::JsonField;
 namespace {
 
 const bool registered = TipClass::add<SacredRank>(SacredRank::NAME);
-
-constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png", "ui/public/public_213.png"};
 
 std::string amount(int64_t n) { return "x" + lazy::intToString(static_cast<double>(n)); }
 
@@ -252,11 +251,8 @@ void SacredRank::buildLists(const Json& board) {
         auto c = add(3);
         if (!c || !entry.is_object()) continue;
         const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
-        const bool medal = rank >= 1 && rank <= 3;
-        if (auto m = platform::ui::findPart<platform::ui::ImageView>(c, "imgMedal", kind())) {
-            m->setVisible(medal);
-            if (medal) m->loadTexture(kMedals[rank - 1]);
-        }
+        const bool medal =
+            PlaceMedal::show(platform::ui::findPart<platform::ui::ImageView>(c, "imgMedal", kind()), rank);
         setText(platform::ui::findPart<platform::Node>(c, "lblRank", kind()), medal ? "" : std::to_string(rank));
         if (auto vip = platform::ui::findPart<platform::Node>(c, "imgVip", kind())) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
         setText(platform::ui::findPart<platform::Node>(c, "lblName", kind()), JsonField::textOr(entry, "name", ""));
