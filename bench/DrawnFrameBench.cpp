@@ -10,7 +10,8 @@
 // with the linear scaling the window asks for, each set on the textures explicitly.
 // The drawn frame's counters give the ratios: "per_plain_blend" (goal: at most 1.5),
 // "sdl_nearest_per_drawn" and "sdl_linear_per_drawn" (goal: at least 2),
-// "per_headless_frame", and its share of the 16.7 ms a frame has at 60 Hz.
+// "per_headless_frame", and its share of the 16.7 ms a frame has at 60 Hz. Every frame
+// is drawn whole: the sprite drawn first moves a pixel each frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -245,13 +246,18 @@ size_t pixelsOf(const Flat& flat) {
 
 double g_headlessSeconds = 0, g_plainSeconds = 0, g_sdlNearestSeconds = 0, g_sdlLinearSeconds = 0;
 
+// The sprite drawn first moves a pixel to and fro from frame to frame, so that every frame
+// draws all of its pictures again: a frame that draws as the last one did is left as it was.
 double runFrames(benchmark::State& state) {
     auto& d = Director::getInstance();
     d.runWithScene(busyScene());
     d.mainLoop(1.0f / 60);
+    const auto& bottom = d.getRunningScene()->getChildren().front();
+    const Vec2 at = bottom->getPosition();
     double total = 0;
     int64_t n = 0;
     for (auto _ : state) {
+        bottom->setPosition(Vec2(at.x + static_cast<float>(n % 2), at.y));
         auto t0 = std::chrono::steady_clock::now();
         d.mainLoop(1.0f / 60);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

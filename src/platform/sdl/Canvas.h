@@ -72,6 +72,11 @@ public:
     PixelBox area() const { return {0, 0, width(), height()}; }
     const Image& image() const { return _image; }
     void clear(Color4B color);
+    // The picture as it stands, copied out, and put back (a copy of the same size).
+    void keepPicture(Image& into) const { into = _image; }
+    void restorePicture(const Image& from) {
+        if (from.width() == width() && from.height() == height()) _image = from;
+    }
 
     // Fills a polygon given in world coordinates (even-odd rule, pixel centres).
     void fillPolygon(std::span<const Vec2> world, Color4B color, const ClipMask* clip);

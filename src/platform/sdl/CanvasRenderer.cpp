@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/scene/ClippingNode.h"
@@ -41,14 +44,6 @@ std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
     return {c.begin(), c.end()};
 }
 
-// A shape or layer colour under the node's program and opacity.
-Color4B shaded(const Node& n, Color4B color) {
-    return ProgramMath::shade(n.getProgram(), color, Color3B::white(), n.getDisplayedOpacity());
-}
-
-Shade shadeOf(const Node& n) {
-    return {n.getProgram(), Color4B(255, 255, 255, 255), n.getDisplayedColor(), n.getDisplayedOpacity()};
-}
 
 // What a placeholder is called on screen: the file's base name or the frame's name.
 std::string baseName(const std::string& name) {
@@ -72,12 +67,60 @@ Rect frameDestination(const SpriteFrame& f, Size base) {
     return Rect((base.width - r.width) / 2 + off.x, (base.height - r.height) / 2 + off.y, r.width, r.height);
 }
 
+// A running digest of the values a drawing reads: the same values in the same order give
+// the same digest, and any other values another one but by a chance of one in 2^64.
+class Digest {
+public:
+    void word(uint64_t v) { _h = (std::rotl(_h, 27) ^ v) * 0x9fb21c651e98df25ull; }
+    void number(float f) { word(std::bit_cast<uint32_t>(f)); }
+    void pointer(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
+    void text(std::string_view t) { word(std::hash<std::string_view>{}(t) ^ (uint64_t{t.size()} << 48)); }
+    void colour(Color4B c) { word(std::bit_cast<uint32_t>(c)); }
+    void colour(Color3B c) { word(uint64_t{c.r} | uint64_t{c.g} << 8 | uint64_t{c.b} << 16 | uint64_t{1} << 24); }
+    void colour(const Color4F& c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    }
+    void point(Vec2 p) {
+        number(p.x);
+        number(p.y);
+    }
+    void size(Size s) {
+        number(s.width);
+        number(s.height);
+    }
+    void rect(const Rect& r) {
+        point(r.origin);
+        size(r.size);
+    }
+    void transform(const AffineTransform& t) {
+        for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) number(f);
+    }
+    uint64_t value() const { return _h ^ (_h >> 31); }
+
+private:
+    uint64_t _h = 0x243f6a8885a308d3ull;
+};
+
+// Whether two screen boxes share any area.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
 const ui::Widget* clippingWidget(const Node& n) {
     auto w = dynamic_cast<const ui::Widget*>(&n);
     return w && w->isClippingEnabled() ? w : nullptr;
 }
 
 }  // namespace
+
+// A shape or layer colour under the node's program and opacity.
+Color4B CanvasRenderer::shaded(const Node& n, Color4B color) const {
+    return ProgramMath::shade(n.getProgram(), color, Color3B::white(), _tone.opacity);
+}
 
 CanvasRenderer::CanvasRenderer(Size designSize, std::shared_ptr<FontCache> fonts)
     : _canvas(static_cast<int>(std::lround(designSize.width)), static_cast<int>(std::lround(designSize.height))),
@@ -97,14 +140,23 @@ void CanvasRenderer::render(Scene* scene) {
             _kept.clear();  // stamped for the other size
             _keptTexts.clear();
             _keptTextBytes = 0;
+            _lastDigests.clear();
+            _keptFrame = {};
+            _canvasHoldsLast = false;
         }
     }
-    _canvas.clear(kBackground);
     _canvas.nextFrame();
     _commands.clear();
     _masks.clear();
     ++_framesDrawn;
-    if (scene) visit(*scene, AffineTransform::identity(), nullptr);
+    if (scene) {
+        // The scene's own parents, if any, are not walked: its tone comes from them whole.
+        const Node* parent = scene->getParent();
+        Tone inherited;
+        if (parent && parent->isCascadeOpacityEnabled()) inherited.opacity = parent->getDisplayedOpacity();
+        if (parent && parent->isCascadeColorEnabled()) inherited.colour = parent->getDisplayedColor();
+        visit(*scene, AffineTransform::identity(), nullptr, inherited);
+    }
     // Most frames lift nothing: the commands are in order already, and sorting them would
     // only cost the merge.
     auto byGlobalZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
@@ -118,7 +170,7 @@ void CanvasRenderer::render(Scene* scene) {
         Command& c = _commands[k];
         const Node& n = *c.node;
         c.look = factsOf(n).look;
-        if (c.look == Look::Nothing || n.getDisplayedOpacity() == 0) continue;
+        if (c.look == Look::Nothing || c.tone.opacity == 0) continue;
         const bool shows = (c.look == Look::Label && !static_cast<const Label&>(n).getLines().empty()) ||
                            (c.look == Look::Atlas && !static_cast<const LabelAtlas&>(n).getGlyphs().empty()) ||
                            (c.look == Look::Sprite && static_cast<const Sprite&>(n).isPlaceholder()) ||
@@ -129,8 +181,30 @@ void CanvasRenderer::render(Scene* scene) {
         }
     }
     if (_canvas.fastPaths()) hideCovered();
-    for (_drawing = 0; _drawing < _commands.size(); ++_drawing)
-        if (!_commands[_drawing].hidden) draw(_commands[_drawing]);
+    _nameBoxes.clear();
+    size_t start = 0, keepAt = 0;
+    const size_t n = _commands.size();
+    if (planFrame(start, keepAt)) {
+        if (start > 0) {
+            _canvas.restorePicture(_keptFrame.pixels);
+            _placeholderNamesShown = _keptFrame.namesShown;
+            _nameBoxes = _keptFrame.nameBoxes;
+            ++_framesResumed;
+        } else {
+            _canvas.clear(kBackground);
+        }
+        for (_drawing = start; _drawing < n; ++_drawing) {
+            if (_drawing == keepAt) keepFrame(keepAt);
+            if (!_commands[_drawing].hidden) draw(_commands[_drawing]);
+        }
+        if (keepAt == n) keepFrame(n);
+    } else {
+        start = n;
+    }
+    // The texts not drawn this frame stand as they were: their compositions stay.
+    for (size_t k = 0; k < start; ++k)
+        if (_commands[k].look == Look::Label)
+            if (auto it = _keptTexts.find(_commands[k].node); it != _keptTexts.end()) it->second.usedInFrame = _framesDrawn;
     _commands.clear();
     _masks.clear();
     // The masks of clipping nodes not drawn this frame go (their nodes may be gone).
@@ -142,20 +216,27 @@ void CanvasRenderer::render(Scene* scene) {
     });
 }
 
-void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask) {
+void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask, Tone inherited) {
     if (!node.isVisible()) return;
     AffineTransform world = parentWorld.concat(node.getNodeToParentTransform());
+    // The same products as the node's own displayed opacity and colour.
+    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); };
+    const Color3B own = node.getColor();
+    const Tone tone{mul(node.getOpacity(), inherited.opacity),
+                    {mul(own.r, inherited.colour.r), mul(own.g, inherited.colour.g), mul(own.b, inherited.colour.b)}};
+    const Tone passed{node.isCascadeOpacityEnabled() ? tone.opacity : uint8_t{255},
+                      node.isCascadeColorEnabled() ? tone.colour : Color3B::white()};
     const ClipMask* inner = clipFor(node, world, mask);
     if (inner && inner->bounds().empty()) {
         // Everything below is clipped away; the node itself may still draw (a panel's own look).
-        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
+        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone});
         return;
     }
     const auto& children = node.getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner);
-    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
-    for (; i < children.size(); ++i) visit(*children[i], world, inner);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner, passed);
+    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone});
+    for (; i < children.size(); ++i) visit(*children[i], world, inner, passed);
 }
 
 bool CanvasRenderer::Stamp::operator==(const Stamp& o) const {
@@ -207,11 +288,18 @@ const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform&
         kept.imagesGeneration = _images.generation();
         stampMask(kept);
     }
-    return &_masks.emplace_back(kept.mask, clip && clip->isInverted(), mask, _canvas.area());
+    ClipMask& region = _masks.emplace_back(kept.mask, clip && clip->isInverted(), mask, _canvas.area());
+    Digest key;
+    key.word(mask ? mask->key() : 0);
+    key.word(kept.stamping);
+    key.word(clip && clip->isInverted());
+    region.setKey(key.value());
+    return &region;
 }
 
 void CanvasRenderer::stampMask(KeptMask& kept) {
     ++_masksStamped;
+    kept.stamping = ++_stampings;
     StencilMask& m = kept.mask;
     const auto& stamps = kept.stamps;
     if (_canvas.fastPaths() && stamps.size() == 1 && stamps[0].quad.image &&
@@ -320,6 +408,7 @@ const Image* CanvasRenderer::imageOf(const Texture& texture) {
 
 void CanvasRenderer::draw(const Command& c) {
     const Node& n = *c.node;
+    _tone = c.tone;
     switch (c.look == Look::Unknown ? lookOf(n) : c.look) {
         case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c.world, c.mask);
         case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c.world, c.mask);
@@ -329,7 +418,7 @@ void CanvasRenderer::draw(const Command& c) {
         case Look::Progress: return drawProgress(static_cast<const ProgressTimer&>(n), c.world, c.mask);
         case Look::Colour: {
             Size s = n.getContentSize();
-            return fillRect(Rect(0, 0, s.width, s.height), c.world, shaded(n, Color4B(n.getDisplayedColor(), 255)),
+            return fillRect(Rect(0, 0, s.width, s.height), c.world, shaded(n, Color4B(c.tone.colour, 255)),
                             c.mask);
         }
         case Look::Nothing:
@@ -379,6 +468,7 @@ void CanvasRenderer::hideCovered() {
     for (size_t k = _commands.size(); k-- > 0;) {
         Command& c = _commands[k];
         if (c.look != Look::Sprite && c.look != Look::Scale9 && c.look != Look::Colour) continue;
+        _tone = c.tone;
         const Node& n = *c.node;
         const Size cs = n.getContentSize();
         const bool large = std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height >= kCoverArea;
@@ -392,7 +482,7 @@ void CanvasRenderer::hideCovered() {
             if (!q) continue;
             touched = _canvas.boxOf(*q).intersect(within);
             // Every program keeps a texel's alpha at full opacity.
-            if (large && boxClip && n.getDisplayedOpacity() == 255)
+            if (large && boxClip && c.tone.opacity == 255)
                 if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
         } else if (c.look == Look::Scale9) {
             const auto& s = static_cast<const Scale9Sprite&>(n);
@@ -403,7 +493,7 @@ void CanvasRenderer::hideCovered() {
         } else {
             const auto corners = worldCorners(Rect(0, 0, cs.width, cs.height), c.world);
             touched = _canvas.boxOf(corners).intersect(within);
-            if (large && boxClip && shaded(n, Color4B(n.getDisplayedColor(), 255)).a == 255)
+            if (large && boxClip && shaded(n, Color4B(c.tone.colour, 255)).a == 255)
                 if (auto box = _canvas.rectangleOf(corners)) opaque = box->intersect(within);
         }
         if (touched->empty() ||
@@ -421,6 +511,178 @@ void CanvasRenderer::hideCovered() {
                                          [&](const PixelBox& x, const PixelBox& y) { return area(x) < area(y); });
         if (area(*smallest) < area(*opaque)) *smallest = *opaque;
     }
+}
+
+uint64_t CanvasRenderer::digestOf(const Command& c) {
+    const Node& n = *c.node;
+    Digest d;
+    d.pointer(&n);
+    d.word(static_cast<uint64_t>(c.look) | uint64_t{c.hidden} << 8);
+    if (c.hidden || c.look == Look::Nothing) return d.value();
+    d.transform(c.world);
+    d.size(n.getContentSize());
+    d.word(c.mask ? c.mask->key() : 0);
+    d.word(uint64_t{c.tone.opacity} | static_cast<uint64_t>(n.getProgram()) << 8);
+    d.colour(c.tone.colour);
+    auto frame = [&](const SpriteFrame* f) {
+        d.pointer(f);
+        if (!f) return;
+        d.rect(f->getRect());
+        d.word(f->isRotated());
+        d.point(f->getOffset());
+        d.size(f->getOriginalSize());
+        const auto texture = f->getTexture();
+        d.pointer(texture ? imageOf(*texture) : nullptr);
+    };
+    auto sprite = [&](const Sprite& s) {
+        d.word(uint64_t{s.isFlippedX()} | uint64_t{s.isFlippedY()} << 1 | uint64_t{s.isPlaceholder()} << 2);
+        frame(s.getSpriteFrame().get());
+        if (s.isPlaceholder()) d.text(s.getResourceName());
+    };
+    switch (c.look) {
+        case Look::Sprite: sprite(static_cast<const Sprite&>(n)); break;
+        case Look::Scale9: {
+            const auto& s = static_cast<const Scale9Sprite&>(n);
+            d.word(s.isPlaceholder());
+            frame(s.getSpriteFrame().get());
+            if (s.isPlaceholder()) d.text(s.getResourceName());
+            for (const auto& slice : s.getSlices()) {
+                d.rect(slice.source);
+                d.rect(slice.destination);
+            }
+            break;
+        }
+        case Look::Label: {
+            const auto& l = static_cast<const Label&>(n);
+            for (const auto& line : l.getLines()) {
+                d.text(line.text);
+                d.number(line.x);
+                d.number(line.y);
+            }
+            d.text(l.getFontFile());
+            d.pointer(&FontMetrics::current());
+            for (float f : {l.getFontSize(), l.getLineHeight(), l.getAdditionalKerning()}) d.number(f);
+            d.colour(l.getDisplayedTextColor());
+            d.word(uint64_t{l.isShadowEnabled()} | uint64_t{l.isOutlined()} << 1 |
+                   static_cast<uint64_t>(static_cast<uint32_t>(l.getOutlineSize())) << 8);
+            d.colour(l.getShadowColor());
+            d.size(l.getShadowOffset());
+            d.colour(l.getOutlineColor());
+            break;
+        }
+        case Look::Atlas: {
+            const auto& l = static_cast<const LabelAtlas&>(n);
+            d.pointer(l.getTexture() ? imageOf(*l.getTexture()) : nullptr);
+            d.text(l.getCharMapFile());
+            for (const auto& g : l.getGlyphs()) {
+                d.rect(g.textureRect);
+                d.point(g.position);
+            }
+            break;
+        }
+        case Look::Shapes:
+            for (const auto& p : static_cast<const DrawNode&>(n).getPrimitives()) {
+                d.word(static_cast<uint64_t>(p.kind) | uint64_t{p.points.size()} << 8);
+                for (Vec2 q : p.points) d.point(q);
+                d.colour(p.fill);
+                d.colour(p.border);
+                d.number(p.borderWidth);
+                d.number(p.radius);
+            }
+            break;
+        case Look::Progress: {
+            const auto& p = static_cast<const ProgressTimer&>(n);
+            d.pointer(p.getSprite().get());
+            if (p.getSprite()) sprite(*p.getSprite());
+            d.rect(p.getVisibleRect());
+            break;
+        }
+        case Look::Colour:
+        case Look::Nothing:
+        case Look::Unknown: break;
+    }
+    return d.value();
+}
+
+uint64_t CanvasRenderer::textsCrossing(size_t from, const std::vector<Rect>& boxes) const {
+    if (boxes.empty()) return 0;
+    Digest d;
+    for (const auto& [order, box] : _texts)
+        if (order >= from && std::any_of(boxes.begin(), boxes.end(), [&](const Rect& b) { return overlaps(b, box); }))
+            d.rect(box);
+    return d.value();
+}
+
+bool CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
+    const size_t n = _commands.size();
+    start = 0;
+    keepAt = n + 1;  // none
+    KeptFrame& kept = _keptFrame;
+    if (!_canvas.fastPaths() || _restLeft > 0) {
+        if (_restLeft > 0) --_restLeft;
+        _lastDigests.clear();
+        kept.valid = false;
+        _canvasHoldsLast = false;
+        return true;
+    }
+    Digest key;
+    key.word(static_cast<uint64_t>(_images.generation()));
+    key.word(static_cast<uint64_t>(_canvas.width()) << 32 | static_cast<uint64_t>(_canvas.height()));
+    key.pointer(&FontMetrics::current());
+    const uint64_t frameKey = key.value();
+    _digests.resize(n);
+    for (size_t k = 0; k < n; ++k) _digests[k] = digestOf(_commands[k]);
+    // The first command that draws otherwise than last time.
+    size_t first = 0;
+    if (frameKey == _lastFrameKey && _canvasHoldsLast)
+        while (first < n && first < _lastDigests.size() && _digests[first] == _lastDigests[first]) ++first;
+    const bool unchanged = _canvasHoldsLast && frameKey == _lastFrameKey && first == n && n == _lastDigests.size();
+    _lastFrameKey = frameKey;
+    _lastDigests.swap(_digests);
+    _canvasHoldsLast = true;
+    if (unchanged) {
+        ++_framesUnchanged;
+        _fruitlessFrames = 0;
+        _restLength = 4;
+        return false;
+    }
+    const bool resumes = kept.valid && kept.key == frameKey && kept.at <= first &&
+                         textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing;
+    if (resumes) {
+        start = kept.at;
+        _fruitlessFrames = 0;
+        _restLength = 4;
+    } else {
+        kept.valid = false;
+        if (++_fruitlessFrames >= 4) {
+            _fruitlessFrames = 0;
+            _restLeft = _restLength;
+            _restLength = std::min(_restLength * 2, 64);
+        }
+    }
+    // A copy is taken where the commands that stay the same end, when drawing those not yet
+    // kept costs more than copying the canvas: their areas on it, summed, pass its own.
+    const float canvasArea = static_cast<float>(_canvas.width()) * static_cast<float>(_canvas.height());
+    float area = 0;
+    for (size_t k = start; k < first && area < canvasArea; ++k) {
+        const Command& c = _commands[k];
+        if (c.hidden || c.look == Look::Nothing) continue;
+        const Size cs = c.node->getContentSize();
+        area += std::min(canvasArea, std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height);
+    }
+    if (area >= canvasArea) keepAt = first;
+    return true;
+}
+
+void CanvasRenderer::keepFrame(size_t at) {
+    KeptFrame& kept = _keptFrame;
+    _canvas.keepPicture(kept.pixels);
+    kept.valid = true;
+    kept.at = at;
+    kept.key = _lastFrameKey;
+    kept.namesShown = _placeholderNamesShown;
+    kept.nameBoxes = _nameBoxes;
+    kept.textsCrossing = textsCrossing(at, _nameBoxes);
 }
 
 void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask) {
@@ -708,7 +970,7 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const Color3B field(static_cast<uint8_t>(tint.r * 2 / 5), static_cast<uint8_t>(tint.g * 2 / 5),
                         static_cast<uint8_t>(tint.b * 2 / 5));
     auto colour = [&](Color3B c) {
-        return ProgramMath::shade(n.getProgram(), Color4B(c, 255), n.getDisplayedColor(), n.getDisplayedOpacity());
+        return ProgramMath::shade(n.getProgram(), Color4B(c, 255), _tone.colour, _tone.opacity);
     };
     // One screen pixel of frame on each side, in node units along each axis.
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
@@ -727,7 +989,7 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const bool upright = std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f;
     if (!upright) return;
     const Rect box = world.applyToRect(rect);
-    if (n.getDisplayedOpacity() == 255)
+    if (_tone.opacity == 255)
         std::erase_if(_placeholderNamesShown, [&](const Rect& r) {
             return r.getMinX() >= box.getMinX() && r.getMaxX() <= box.getMaxX() && r.getMinY() >= box.getMinY() &&
                    r.getMaxY() <= box.getMaxY();
@@ -742,17 +1004,15 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const Rect at(box.getMinX() + kInset, box.getMaxY() - kInset - lh, lw, lh);
     const Rect inside(box.getMinX() + 1, box.getMinY() + 1, box.size.width - 2, box.size.height - 2);
     const Rect shown(at.origin, Size(std::min(lw, inside.getMaxX() - at.getMinX()), lh));
-    auto crosses = [&](const Rect& r) {
-        return r.getMinX() < shown.getMaxX() && shown.getMinX() < r.getMaxX() && r.getMinY() < shown.getMaxY() &&
-               shown.getMinY() < r.getMaxY();
-    };
+    auto crosses = [&](const Rect& r) { return overlaps(r, shown); };
+    _nameBoxes.push_back(shown);
     for (const auto& [order, rectOfText] : _texts)
         if (order > _drawing && crosses(rectOfText)) return;
     for (const Rect& r : _placeholderNamesShown)
         if (crosses(r)) return;
     _placeholderNamesShown.push_back(shown);
     TexturedQuad q{label, Rect(0, 0, lw, lh), false, at, false, false, AffineTransform::identity(), inside};
-    Shade shade{n.getProgram(), Color4B(235, 235, 225, 255), Color3B::white(), n.getDisplayedOpacity()};
+    Shade shade{n.getProgram(), Color4B(235, 235, 225, 255), Color3B::white(), _tone.opacity};
     _canvas.drawQuad(q, shade, mask);
 }
 

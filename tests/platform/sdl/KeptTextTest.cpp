@@ -29,13 +29,16 @@ protected:
         TextureSource::setSearchRoots({test::fixturesFolder()});
         scene = h.runScene();
         // Something beneath the texts, so that their blending shows.
-        auto ground = LayerColor::create(Color4B(60, 110, 160, 255), 640, 480);
+        ground = LayerColor::create(Color4B(60, 110, 160, 255), 640, 480);
         scene->addChild(ground);
         slow.setFastPaths(false);
     }
     void TearDown() override { TextureSource::reset(); }
 
+    // The ground changes a shade every frame, so that every frame draws its texts again
+    // (a frame that draws as the last one did is left as it was).
     ::testing::AssertionResult drawBoth() {
+        ground->setColor(++frames % 2 ? Color3B(60, 110, 160) : Color3B(61, 110, 160));
         fast.render(scene.get());
         slow.render(scene.get());
         const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
@@ -66,6 +69,8 @@ protected:
 
     test::Harness h;
     std::shared_ptr<Scene> scene;
+    std::shared_ptr<LayerColor> ground;
+    int frames = 0;
     sdl::CanvasRenderer fast{Size(640, 960), std::make_shared<sdl::FontCache>()};
     sdl::CanvasRenderer slow{Size(640, 960), std::make_shared<sdl::FontCache>()};
 };

@@ -1,0 +1,262 @@
+// A frame kept: a frame whose commands all draw as in the last one is left as it was, and
+// one whose first commands do (a screen under a translucent mask, a dialog over it) starts
+// from a copy of the canvas kept after them. Every frame, whatever changed where, is the
+// frame drawn whole by the slow forms, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/fs/FileUtils.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/TextureSource.h"
+#include "platform/sdl/CanvasRenderer.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/Image.h"
+#include "support/Harness.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+
+using namespace platform;
+
+namespace {
+
+// A picture with clear, soft and opaque texels; `opaque` leaves out the see-through ones.
+void writePicture(const std::string& path, int w, int h, unsigned seed, bool opaque = false) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255), pick(0, 9);
+    sdl::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int p = pick(rng);
+            const auto a = static_cast<uint8_t>(opaque || (p >= 3 && p < 7) ? 255 : (p < 3 ? 0 : byte(rng)));
+            img.set(x, y, Color4B(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
+                                  static_cast<uint8_t>(byte(rng)), a));
+        }
+    ASSERT_TRUE(img.writePng(path));
+}
+
+class KeptFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writePicture(dir / "backdrop.png", 64, 96, 1, true);
+        writePicture(dir / "soft.png", 48, 40, 2);
+        writePicture(dir / "other.png", 48, 40, 3);
+        writePicture(dir / "stencil.png", 30, 20, 4);
+        FileUtils::getInstance().addSearchPath(dir.path(), true);
+        TextureSource::setSearchRoots({dir.path(), test::fixturesFolder()});
+        scene = h.runScene();
+        slow.setFastPaths(false);
+        build();
+    }
+    void TearDown() override { TextureSource::reset(); }
+
+    // A screen under a translucent mask with a dialog over it: the screen's backdrop, its
+    // pictures, a nine-slice, a clipped strip, shapes, a placeholder and texts; then the
+    // mask; then the dialog's panel, its texts and a picture.
+    void build() {
+        backdrop = Sprite::create("backdrop.png");
+        backdrop->setAnchorPoint(Vec2(0, 0));
+        backdrop->setScale(10);
+        scene->addChild(backdrop);
+        screen = Node::create();
+        scene->addChild(screen);
+        for (int i = 0; i < 6; ++i) {
+            auto s = Sprite::create("soft.png");
+            s->setPosition(90.5f * static_cast<float>(i) + 40, 130.25f * static_cast<float>(i % 3) + 120);
+            s->setScale(0.6f + 0.4f * static_cast<float>(i % 3));
+            screen->addChild(s);
+            pictures.push_back(s);
+        }
+        nine = Scale9Sprite::create("sheets/panel.png");
+        nine->setContentSize(Size(180, 90));
+        nine->setPosition(420, 520);
+        screen->addChild(nine);
+        auto stencil = Sprite::create("stencil.png");
+        strip = ClippingNode::create(stencil);
+        strip->setAlphaThreshold(0.3f);
+        strip->setPosition(150, 640);
+        auto bar = LayerColor::create(Color4B(220, 40, 40, 255), 90, 24);
+        bar->setPosition(-45, -12);
+        strip->addChild(bar);
+        screen->addChild(strip);
+        shapes = DrawNode::create();
+        shapes->drawSolidRect(Vec2(300, 700), Vec2(380, 760), Color4F(0.2f, 0.9f, 0.4f, 1));
+        screen->addChild(shapes);
+        missing = Sprite::create("no/such/picture.png");
+        missing->setPosition(520, 820);
+        missing->setScale(2);
+        screen->addChild(missing);
+        below = Label::createWithSystemFont("Under the mask", "Arial", 22);
+        below->setPosition(200, 880);
+        screen->addChild(below);
+
+        mask = LayerColor::create(Color4B(0, 0, 0, 150), 640, 960);
+        scene->addChild(mask);
+
+        auto panel = Scale9Sprite::create("sheets/panel.png");
+        panel->setContentSize(Size(400, 300));
+        panel->setPosition(320, 400);
+        scene->addChild(panel);
+        title = Label::createWithSystemFont("Top list", "Arial", 26);
+        title->setPosition(320, 520);
+        scene->addChild(title);
+        onTop = Sprite::create("soft.png");
+        onTop->setPosition(250, 400);
+        scene->addChild(onTop);
+    }
+
+    ::testing::AssertionResult drawBoth() {
+        fast.render(scene.get());
+        slow.render(scene.get());
+        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "frame sizes differ";
+        size_t differ = 0, first = a.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i])) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        if (differ == 0) return ::testing::AssertionSuccess();
+        const int w = fast.frame().width();
+        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
+                                             << first / w << ")";
+    }
+    // How the fast renderer drew `frames` frames, each matching the slow one.
+    struct Drawn {
+        int unchanged = 0, resumed = 0;
+    };
+    Drawn drawFrames(int frames) {
+        const int u = fast.framesUnchanged(), r = fast.framesResumed();
+        for (int i = 0; i < frames; ++i) EXPECT_TRUE(drawBoth()) << "frame " << i;
+        return {fast.framesUnchanged() - u, fast.framesResumed() - r};
+    }
+
+    test::TempDir dir;
+    test::Harness h;
+    std::shared_ptr<Scene> scene;
+    std::shared_ptr<Sprite> backdrop;
+    std::shared_ptr<Node> screen;
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    std::shared_ptr<Scale9Sprite> nine;
+    std::shared_ptr<ClippingNode> strip;
+    std::shared_ptr<DrawNode> shapes;
+    std::shared_ptr<Sprite> missing, onTop;
+    std::shared_ptr<Label> below, title;
+    std::shared_ptr<LayerColor> mask;
+    sdl::CanvasRenderer fast{Size(640, 960), std::make_shared<sdl::FontCache>()};
+    sdl::CanvasRenderer slow{Size(640, 960), std::make_shared<sdl::FontCache>()};
+};
+
+TEST_F(KeptFrames, AFrameThatDrawsAsTheLastIsLeftAsItWas) {
+    EXPECT_EQ(drawFrames(1).unchanged, 0);
+    const Drawn d = drawFrames(3);
+    EXPECT_EQ(d.unchanged, 3);
+    EXPECT_EQ(d.resumed, 0);
+    // A change anywhere draws again.
+    missing->setPositionX(521);
+    EXPECT_EQ(drawFrames(1).unchanged, 0);
+}
+
+// Each change, then a few frames: the frame of the change and those after it match the
+// frames drawn whole. A change over the mask is drawn from the kept copy of what lies
+// under it; a change beneath draws from the start, or from a copy kept before it.
+TEST_F(KeptFrames, EveryChangeIsDrawnAsTheWholeFrameWouldBe) {
+    struct Case {
+        const char* change;
+        bool aboveTheMask;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a text over the mask changes", true, [&] { title->setString("Top list, page 2"); }},
+        {"a picture over the mask moves", true, [&] { onTop->setPosition(260.5f, 380.25f); }},
+        {"a picture over the mask hides", true, [&] { onTop->setVisible(false); }},
+        {"a picture over the mask is tinted", true, [&] { title->setColor(Color3B(250, 200, 20)); }},
+        {"a text under the mask changes", false, [&] { below->setString("Changed under the mask"); }},
+        {"a picture under the mask moves", false, [&] { pictures[2]->setPosition(301.25f, 377.5f); }},
+        {"a picture under the mask hides", false, [&] { pictures[3]->setVisible(false); }},
+        {"a picture under the mask shows again", false, [&] { pictures[3]->setVisible(true); }},
+        {"a picture under the mask fades", false, [&] { pictures[1]->setOpacity(90); }},
+        {"a picture under the mask is tinted", false, [&] { pictures[4]->setColor(Color3B(90, 200, 250)); }},
+        {"a picture under the mask turns grey", false, [&] { pictures[0]->setProgram(Program::Grey); }},
+        {"a picture under the mask shows another file", false, [&] { pictures[5]->setTexture("other.png"); }},
+        {"a picture under the mask is flipped", false, [&] { pictures[5]->setFlippedX(true); }},
+        {"the screen under the mask fades as a whole", false, [&] { screen->setOpacity(200); }},
+        {"a nine-slice under the mask grows", false, [&] { nine->setContentSize(Size(220, 120)); }},
+        {"a clipping stencil under the mask moves", false, [&] { strip->getStencil()->setPositionX(-15); }},
+        {"shapes under the mask change", false,
+         [&] { shapes->drawSolidRect(Vec2(20, 20), Vec2(90, 60), Color4F(0.9f, 0.2f, 0.2f, 1)); }},
+        {"a picture under the mask is lifted over the dialog", false, [&] { pictures[1]->setGlobalZOrder(10); }},
+        {"a node under the mask goes", false, [&] { pictures[4]->removeFromParent(); }},
+        {"the mask darkens", false, [&] { mask->setOpacity(200); }},
+        {"the mask hides", false, [&] { mask->setVisible(false); }},
+        {"the mask shows again", false, [&] { mask->setVisible(true); }},
+    };
+    ASSERT_EQ(drawFrames(3).unchanged, 2);
+    // The first change over the mask draws the frame whole and keeps the copy of what is under it.
+    title->setString("Top list, page 1");
+    ASSERT_EQ(drawFrames(1).resumed, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        const Drawn first = drawFrames(1);
+        EXPECT_EQ(first.unchanged, 0);
+        if (c.aboveTheMask) EXPECT_EQ(first.resumed, 1);
+        // Settled again: the frame after the change is left as it was.
+        EXPECT_EQ(drawFrames(2).unchanged, 2);
+    }
+}
+
+// A placeholder writes its name only where no later text crosses it: a text over the
+// mask that comes to cross the name of a placeholder under it takes the name away, and
+// gives it back when it moves off again.
+TEST_F(KeptFrames, ATextOverTheMaskThatComesToCrossAPlaceholdersNameTakesItAway) {
+    drawFrames(3);
+    const Vec2 name = missing->convertToWorldSpace(Vec2(20, missing->getContentSize().height - 8));
+    auto crossing = Label::createWithSystemFont("Crossing", "Arial", 20);
+    crossing->setPosition(name.x + 400, name.y);
+    scene->addChild(crossing);
+    drawFrames(3);
+    const sdl::Image before = fast.frame();
+    crossing->setPosition(name);
+    EXPECT_EQ(drawFrames(1).resumed, 0);  // drawn whole: the copy held the name
+    EXPECT_FALSE(before.pixels() == fast.frame().pixels());
+    drawFrames(2);
+    crossing->setPosition(name.x + 400, name.y);
+    drawFrames(3);
+    EXPECT_TRUE(before.pixels() == fast.frame().pixels());
+}
+
+// The top of the scene changing every frame leaves what lies beneath drawn once; the
+// bottom changing every frame draws the whole frame, and once it stops the copy is kept
+// again.
+TEST_F(KeptFrames, ADialogThatChangesEveryFrameIsDrawnOverTheKeptScreen) {
+    drawFrames(2);
+    int resumed = 0;
+    for (int i = 0; i < 20; ++i) {
+        onTop->setPositionX(251 + static_cast<float>(i) * 0.7f);
+        resumed += drawFrames(1).resumed;
+    }
+    EXPECT_EQ(resumed, 19);  // the first of them keeps the copy
+    for (int i = 0; i < 40; ++i) {
+        backdrop->setPositionX(static_cast<float>((i + 1) % 2));
+        onTop->setPositionX(250 - static_cast<float>(i) * 0.7f);
+        EXPECT_EQ(drawFrames(1).resumed, 0) << "frame " << i;
+    }
+    resumed = 0;
+    for (int i = 0; i < 100; ++i) {
+        onTop->setPositionX(200 + static_cast<float>(i) * 0.5f);
+        resumed += drawFrames(1).resumed;
+    }
+    EXPECT_GT(resumed, 30);
+}
+
+}  // namespace
