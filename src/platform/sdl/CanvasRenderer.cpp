@@ -184,7 +184,12 @@ void CanvasRenderer::render(Scene* scene) {
     _nameBoxes.clear();
     size_t start = 0, keepAt = 0;
     const size_t n = _commands.size();
-    if (planFrame(start, keepAt)) {
+    const Plan plan = planFrame(start, keepAt);
+    keepShadedCopies(plan == Plan::Draw ? start : n);
+    if (plan == Plan::Repaint) {
+        repaint();
+        start = n;
+    } else if (plan == Plan::Draw) {
         if (start > 0) {
             _canvas.restorePicture(_keptFrame.pixels);
             _placeholderNamesShown = _keptFrame.namesShown;
@@ -613,7 +618,7 @@ uint64_t CanvasRenderer::textsCrossing(size_t from, const std::vector<Rect>& box
     return d.value();
 }
 
-bool CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
+CanvasRenderer::Plan CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
     const size_t n = _commands.size();
     start = 0;
     keepAt = n + 1;  // none
@@ -621,9 +626,10 @@ bool CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
     if (!_canvas.fastPaths() || _restLeft > 0) {
         if (_restLeft > 0) --_restLeft;
         _lastDigests.clear();
+        _lastReaches.clear();
         kept.valid = false;
         _canvasHoldsLast = false;
-        return true;
+        return Plan::Draw;
     }
     Digest key;
     key.word(static_cast<uint64_t>(_images.generation()));
@@ -632,22 +638,28 @@ bool CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
     const uint64_t frameKey = key.value();
     _digests.resize(n);
     for (size_t k = 0; k < n; ++k) _digests[k] = digestOf(_commands[k]);
-    // The first command that draws otherwise than last time.
-    size_t first = 0;
-    if (frameKey == _lastFrameKey && _canvasHoldsLast)
-        while (first < n && first < _lastDigests.size() && _digests[first] == _lastDigests[first]) ++first;
-    const bool unchanged = _canvasHoldsLast && frameKey == _lastFrameKey && first == n && n == _lastDigests.size();
+    // The first command that draws otherwise than last time, and the run of commands at
+    // the end that draw as the last ones did.
+    const bool follows = frameKey == _lastFrameKey && _canvasHoldsLast;
+    const size_t lastN = follows ? _lastDigests.size() : 0;
+    size_t first = 0, same = 0;
+    while (first < n && first < lastN && _digests[first] == _lastDigests[first]) ++first;
+    while (same < n - first && same < lastN - first && _digests[n - 1 - same] == _lastDigests[lastN - 1 - same]) ++same;
+    const bool unchanged = follows && first == n && n == lastN;
     _lastFrameKey = frameKey;
+    reachesOf(follows, first, n - same);
+    const bool repaints = !unchanged && follows && findRepaint(first, lastN - same);
     _lastDigests.swap(_digests);
+    _lastReaches.swap(_reaches);
     _canvasHoldsLast = true;
-    if (unchanged) {
-        ++_framesUnchanged;
+    if (kept.valid && kept.at > first) kept.valid = false;
+    if (unchanged || repaints) {
+        ++(unchanged ? _framesUnchanged : _framesRepainted);
         _fruitlessFrames = 0;
         _restLength = 4;
-        return false;
+        return unchanged ? Plan::Unchanged : Plan::Repaint;
     }
-    const bool resumes = kept.valid && kept.key == frameKey && kept.at <= first &&
-                         textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing;
+    const bool resumes = kept.valid && kept.key == frameKey && textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing;
     if (resumes) {
         start = kept.at;
         _fruitlessFrames = 0;
@@ -671,7 +683,195 @@ bool CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
         area += std::min(canvasArea, std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height);
     }
     if (area >= canvasArea) keepAt = first;
-    return true;
+    return Plan::Draw;
+}
+
+CanvasRenderer::Reach CanvasRenderer::reachOf(const Command& c) {
+    Reach r;
+    if (c.hidden || c.look == Look::Nothing) return r;
+    const Node& n = *c.node;
+    const Size cs = n.getContentSize();
+    auto own = [&] { return _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)); };
+    auto placeholder = [&](PixelBox box) {
+        r.box = box;
+        r.placeholder = true;
+    };
+    switch (c.look) {
+        case Look::Sprite: {
+            const auto& s = static_cast<const Sprite&>(n);
+            if (auto q = quadOf(s, c.world, std::nullopt)) r.box = _canvas.boxOf(*q);
+            else if (s.getSpriteFrame() || s.isPlaceholder()) placeholder(own());
+            break;
+        }
+        case Look::Scale9: {
+            const auto& s = static_cast<const Scale9Sprite&>(n);
+            const auto& frame = s.getSpriteFrame();
+            if (frame && !s.isPlaceholder() && frame->getTexture() && imageOf(*frame->getTexture())) r.box = own();
+            else placeholder(own());
+            break;
+        }
+        case Look::Label: {
+            const auto& l = static_cast<const Label&>(n);
+            if (l.getLines().empty()) break;
+            for (const TextPass& pass : textPasses(l))
+                forEachGlyph(l, c.world, pass, [&](const TexturedQuad& q) { r.box = r.box.unite(_canvas.boxOf(q)); });
+            break;
+        }
+        case Look::Atlas: {
+            const auto& l = static_cast<const LabelAtlas&>(n);
+            const Image* image = l.getTexture() ? imageOf(*l.getTexture()) : nullptr;
+            if (!image) {
+                if (!l.getGlyphs().empty()) placeholder(own());
+                break;
+            }
+            for (const auto& g : l.getGlyphs())
+                r.box = r.box.unite(_canvas.boxOf(
+                    TexturedQuad{image, g.textureRect, false, Rect(g.position, g.textureRect.size), false, false, c.world, {}}));
+            break;
+        }
+        case Look::Shapes: {
+            // Every corner, border band and circle lies within its points' box grown by
+            // the widest half-thickness or radius, at the most the transform stretches it.
+            const float stretch = std::max(std::hypot(c.world.a, c.world.b), std::hypot(c.world.c, c.world.d));
+            for (const auto& p : static_cast<const DrawNode&>(n).getPrimitives()) {
+                if (p.points.empty()) continue;
+                const float grow = (std::max({p.borderWidth, p.radius, 0.5f}) * 1.5f + 1) * stretch + 1;
+                Vec2 lo = c.world.apply(p.points[0]), hi = lo;
+                for (Vec2 q : p.points) {
+                    const Vec2 w = c.world.apply(q);
+                    lo = Vec2(std::min(lo.x, w.x), std::min(lo.y, w.y));
+                    hi = Vec2(std::max(hi.x, w.x), std::max(hi.y, w.y));
+                }
+                const Vec2 corners[2] = {Vec2(lo.x - grow, lo.y - grow), Vec2(hi.x + grow, hi.y + grow)};
+                r.box = r.box.unite(_canvas.boxOf(corners));
+            }
+            break;
+        }
+        case Look::Progress: {
+            const auto& p = static_cast<const ProgressTimer&>(n);
+            const auto& sprite = p.getSprite();
+            const Rect shown = p.getVisibleRect();
+            if (!sprite || shown.size.width <= 0 || shown.size.height <= 0) break;
+            if (sprite->isPlaceholder()) {
+                placeholder(_canvas.boxOf(worldCorners(shown, c.world)));
+                break;
+            }
+            const auto& frame = sprite->getSpriteFrame();
+            const Image* image = frame && frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
+            if (image)
+                r.box = _canvas.boxOf(TexturedQuad{image, frame->getRect(), frame->isRotated(),
+                                                   frameDestination(*frame, frame->getOriginalSize()),
+                                                   sprite->isFlippedX(), sprite->isFlippedY(), c.world, shown});
+            break;
+        }
+        case Look::Colour: r.box = own(); break;
+        case Look::Nothing:
+        case Look::Unknown: break;
+    }
+    return r;
+}
+
+void CanvasRenderer::reachesOf(bool follows, size_t first, size_t last) {
+    const size_t n = _commands.size(), lastN = follows ? _lastReaches.size() : 0;
+    _reaches.resize(n);
+    // [0, first) and [last, n) draw as the last frame's first and last commands did; with
+    // as many commands as last time, so does each whose digest is the same.
+    const bool aligned = follows && lastN == n && _lastDigests.size() == n;
+    for (size_t k = 0; k < n; ++k) {
+        if ((k < first && k < lastN) || (aligned && _digests[k] == _lastDigests[k]))
+            _reaches[k] = _lastReaches[k];
+        else if (k >= last && k + lastN >= n)
+            _reaches[k] = _lastReaches[k + lastN - n];
+        else
+            _reaches[k] = reachOf(_commands[k]);
+    }
+}
+
+// The boxes the commands that changed covered last frame (from `first` to `lastEnd` of
+// the last frame's) and cover now, a few at most; false when there is a placeholder in
+// either frame, or when they cover too much of the canvas to be worth it.
+bool CanvasRenderer::findRepaint(size_t first, size_t lastEnd) {
+    _repaint.clear();
+    const size_t n = _commands.size();
+    const size_t end = n - (_lastDigests.size() - lastEnd);  // where the commands that stay the same begin now
+    for (const auto* reaches : {&_reaches, &_lastReaches})
+        for (const Reach& r : *reaches)
+            if (r.placeholder) return false;
+    constexpr size_t kBoxes = 8;
+    auto area = [](const PixelBox& b) { return b.empty() ? int64_t{0} : int64_t{b.x1 - b.x0} * (b.y1 - b.y0); };
+    auto add = [&](PixelBox b) {
+        b = b.intersect(_canvas.area());
+        if (b.empty()) return;
+        // Into the box it grows least, when that adds no more than it holds; else on its own.
+        size_t best = _repaint.size();
+        int64_t growth = 0;
+        for (size_t i = 0; i < _repaint.size(); ++i) {
+            const int64_t g = area(_repaint[i].unite(b)) - area(_repaint[i]);
+            if (best == _repaint.size() || g < growth) {
+                best = i;
+                growth = g;
+            }
+        }
+        if (best < _repaint.size() && (growth <= area(b) || _repaint.size() >= kBoxes))
+            _repaint[best] = _repaint[best].unite(b);
+        else
+            _repaint.push_back(b);
+    };
+    if (n == _lastDigests.size()) {
+        // As many commands as last time: only those that changed draw otherwise.
+        for (size_t k = first; k < end; ++k)
+            if (_digests[k] != _lastDigests[k]) {
+                add(_lastReaches[k].box);
+                add(_reaches[k].box);
+            }
+    } else {
+        for (size_t k = first; k < lastEnd; ++k) add(_lastReaches[k].box);
+        for (size_t k = first; k < end; ++k) add(_reaches[k].box);
+    }
+    int64_t total = 0;
+    for (const PixelBox& b : _repaint) total += area(b);
+    return total * 2 <= area(_canvas.area());
+}
+
+void CanvasRenderer::keepShadedCopies(size_t end) {
+    for (size_t k = 0; k < end; ++k) {
+        const Command& c = _commands[k];
+        const Node& n = *c.node;
+        if (c.hidden || (n.getProgram() == Program::Normal && c.tone.opacity == 255 && c.tone.colour == Color3B::white()))
+            continue;
+        const SpriteFrame* frame = nullptr;
+        const Texture* texture = nullptr;
+        std::shared_ptr<Texture> held;
+        switch (c.look) {
+            case Look::Sprite: frame = static_cast<const Sprite&>(n).getSpriteFrame().get(); break;
+            case Look::Scale9: frame = static_cast<const Scale9Sprite&>(n).getSpriteFrame().get(); break;
+            case Look::Progress:
+                if (const auto& s = static_cast<const ProgressTimer&>(n).getSprite()) frame = s->getSpriteFrame().get();
+                break;
+            case Look::Atlas: texture = static_cast<const LabelAtlas&>(n).getTexture().get(); break;
+            default: continue;
+        }
+        if (frame && (held = frame->getTexture())) texture = held.get();
+        _tone = c.tone;
+        if (const Image* image = texture ? imageOf(*texture) : nullptr) _canvas.stillShown(image, shadeOf(n));
+    }
+}
+
+void CanvasRenderer::repaint() {
+    const PixelBox canvas = _canvas.area();
+    for (const PixelBox& box : _repaint) {
+        _canvas.fill(box, kBackground);
+        _repaintBox.resetRect(box);
+        for (_drawing = 0; _drawing < _commands.size(); ++_drawing) {
+            const Command& c = _commands[_drawing];
+            if (c.hidden || _lastReaches[_drawing].box.intersect(box).empty()) continue;
+            const ClipMask clip(_repaintBox, false, c.mask, canvas);
+            if (clip.bounds().empty()) continue;
+            Command within = c;
+            within.mask = &clip;
+            draw(within);
+        }
+    }
 }
 
 void CanvasRenderer::keepFrame(size_t at) {

@@ -14,7 +14,10 @@
 // starts from a copy of the canvas kept after them and draws only the rest. Each command
 // is known by a digest of everything its drawing reads (its node, kind, place, size,
 // colours, opacity, program, picture and texels' image, text, shapes, clipping, and
-// whether later covers hide it), worked out each frame before anything is drawn.
+// whether later covers hide it), worked out each frame before anything is drawn. When
+// only a run of commands in the middle changed (fighters moving between a field and the
+// bars drawn over it), just the boxes they covered last frame and cover now are drawn
+// again, every command that reaches into them drawn clipped to them over the background.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -75,6 +78,8 @@ public:
     // first commands' pixels: what keeping the frame saves.
     int framesUnchanged() const { return _framesUnchanged; }
     int framesResumed() const { return _framesResumed; }
+    // Frames drawn again only in the boxes of the commands that changed.
+    int framesRepainted() const { return _framesRepainted; }
     size_t keptTextBytes() const { return _keptTextBytes; }
     // Off, the canvas walks every quad texel by texel and every mask is stamped afresh
     // each frame: the slow forms the fast ones must match pixel for pixel.
@@ -180,9 +185,25 @@ private:
         std::vector<Rect> namesShown, nameBoxes;
         uint64_t textsCrossing = 0;
     };
+    // The canvas pixels a command may touch, and whether it is a placeholder, whose name
+    // is placed by the texts and names of the whole frame.
+    struct Reach {
+        PixelBox box;
+        bool placeholder = false;
+    };
+    Reach reachOf(const Command& c);
+    enum class Plan { Unchanged, Draw, Repaint };
     // Works out this frame's digests and where to start drawing (0 or a kept copy's
-    // `at`), and where to keep a copy; false when the canvas is to stay as it is.
-    bool planFrame(size_t& start, size_t& keepAt);
+    // `at`), and where to keep a copy; or the boxes to draw again (_repaint); or that the
+    // canvas is to stay as it is.
+    Plan planFrame(size_t& start, size_t& keepAt);
+    // The commands' reaches this frame: those that draw as last time (`follows`: the
+    // canvas holds the last frame) keep theirs.
+    void reachesOf(bool follows, size_t first, size_t last);
+    bool findRepaint(size_t first, size_t last);
+    void repaint();
+    // The pictures of commands [0, end) stay on the canvas undrawn: their shaded copies stay.
+    void keepShadedCopies(size_t end);
     uint64_t textsCrossing(size_t from, const std::vector<Rect>& boxes) const;
     void keepFrame(size_t at);
     void draw(const Command& c);
@@ -226,13 +247,16 @@ private:
     std::vector<Rect> _nameBoxes;  // where this frame's placeholders wanted their names
     // The frame kept: the digests of the last frame's commands and what they were drawn under.
     std::vector<uint64_t> _digests, _lastDigests;
+    std::vector<Reach> _reaches, _lastReaches;
+    std::vector<PixelBox> _repaint;
+    StencilMask _repaintBox;
     uint64_t _lastFrameKey = 0;
     bool _canvasHoldsLast = false;
     KeptFrame _keptFrame;
     // Digests cost little but not nothing: after frames in a row that gained nothing (the
     // bottom of the scene changing each time), they rest a while, longer each time.
     int _fruitlessFrames = 0, _restLeft = 0, _restLength = 4;
-    int _framesUnchanged = 0, _framesResumed = 0;
+    int _framesUnchanged = 0, _framesResumed = 0, _framesRepainted = 0;
     std::unordered_map<const Node*, KeptMask> _kept;
     std::vector<Stamp> _stamps;
     std::unordered_map<const Node*, KeptText> _keptTexts;

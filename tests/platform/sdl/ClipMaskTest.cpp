@@ -388,6 +388,10 @@ TEST_F(ClipMasks, WhatOpaqueDrawingsCoverWhollyIsLeftOutOfTheSameFrame) {
 // into a kept copy and drawn from it, frame for frame the slow forms' pixels; a shade that
 // changes every frame gets none, and a copy no longer drawn goes a frame later.
 TEST_F(ClipMasks, PicturesDrawnWithTheSameShadeAreShadedOnceAndDrawTheSameFrames) {
+    // A floor beneath everything that changes a shade each frame: every frame draws every
+    // picture again (a frame drawn as the last one was is left as it was).
+    auto floor = LayerColor::create(Color4B(10, 10, 10, 255), 640, 960);
+    scene->addChild(floor);
     auto sprite = [&](const char* file, Vec2 at, float scale) {
         auto s = Sprite::create(file);
         s->setPosition(at);
@@ -421,6 +425,7 @@ TEST_F(ClipMasks, PicturesDrawnWithTheSameShadeAreShadedOnceAndDrawTheSameFrames
     const size_t copies[] = {0, 5, 5, 5, 4};
     for (int frame = 0; frame < 5; ++frame) {
         fading->setOpacity(static_cast<uint8_t>(250 - 30 * frame));
+        floor->setColor(Color3B(static_cast<uint8_t>(10 + frame), 10, 10));
         if (frame == 3) grey->removeFromParent();
         ASSERT_TRUE(drawBoth()) << "frame " << frame;
         EXPECT_EQ(fast.shadedCopies(), copies[frame]) << "frame " << frame;

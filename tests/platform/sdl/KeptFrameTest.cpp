@@ -1,7 +1,8 @@
-// A frame kept: a frame whose commands all draw as in the last one is left as it was, and
-// one whose first commands do (a screen under a translucent mask, a dialog over it) starts
-// from a copy of the canvas kept after them. Every frame, whatever changed where, is the
-// frame drawn whole by the slow forms, pixel for pixel.
+// A frame kept: a frame whose commands all draw as in the last one is left as it was; one
+// in which only a run of commands in the middle changed is drawn again in their boxes
+// alone; one whose first commands draw as before (a screen under a translucent mask, a
+// dialog over it) starts from a copy of the canvas kept after them. Every frame, whatever
+// changed where, is the frame drawn whole by the slow forms, pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +52,7 @@ protected:
         writePicture(dir / "soft.png", 48, 40, 2);
         writePicture(dir / "other.png", 48, 40, 3);
         writePicture(dir / "stencil.png", 30, 20, 4);
+        writePicture(dir / "panel.png", 36, 30, 5);
         FileUtils::getInstance().addSearchPath(dir.path(), true);
         TextureSource::setSearchRoots({dir.path(), test::fixturesFolder()});
         scene = h.runScene();
@@ -76,7 +78,7 @@ protected:
             screen->addChild(s);
             pictures.push_back(s);
         }
-        nine = Scale9Sprite::create("sheets/panel.png");
+        nine = Scale9Sprite::create("panel.png");
         nine->setContentSize(Size(180, 90));
         nine->setPosition(420, 520);
         screen->addChild(nine);
@@ -91,10 +93,6 @@ protected:
         shapes = DrawNode::create();
         shapes->drawSolidRect(Vec2(300, 700), Vec2(380, 760), Color4F(0.2f, 0.9f, 0.4f, 1));
         screen->addChild(shapes);
-        missing = Sprite::create("no/such/picture.png");
-        missing->setPosition(520, 820);
-        missing->setScale(2);
-        screen->addChild(missing);
         below = Label::createWithSystemFont("Under the mask", "Arial", 22);
         below->setPosition(200, 880);
         screen->addChild(below);
@@ -102,7 +100,7 @@ protected:
         mask = LayerColor::create(Color4B(0, 0, 0, 150), 640, 960);
         scene->addChild(mask);
 
-        auto panel = Scale9Sprite::create("sheets/panel.png");
+        auto panel = Scale9Sprite::create("panel.png");
         panel->setContentSize(Size(400, 300));
         panel->setPosition(320, 400);
         scene->addChild(panel);
@@ -132,12 +130,19 @@ protected:
     }
     // How the fast renderer drew `frames` frames, each matching the slow one.
     struct Drawn {
-        int unchanged = 0, resumed = 0;
+        int unchanged = 0, resumed = 0, repainted = 0;
     };
     Drawn drawFrames(int frames) {
-        const int u = fast.framesUnchanged(), r = fast.framesResumed();
+        const int u = fast.framesUnchanged(), r = fast.framesResumed(), p = fast.framesRepainted();
         for (int i = 0; i < frames; ++i) EXPECT_TRUE(drawBoth()) << "frame " << i;
-        return {fast.framesUnchanged() - u, fast.framesResumed() - r};
+        return {fast.framesUnchanged() - u, fast.framesResumed() - r, fast.framesRepainted() - p};
+    }
+    // A missing picture under the mask, which draws as a placeholder with its name.
+    void addPlaceholder() {
+        missing = Sprite::create("no/such/picture.png");
+        missing->setPosition(520, 820);
+        missing->setScale(2);
+        screen->addChild(missing);
     }
 
     test::TempDir dir;
@@ -162,14 +167,19 @@ TEST_F(KeptFrames, AFrameThatDrawsAsTheLastIsLeftAsItWas) {
     EXPECT_EQ(d.unchanged, 3);
     EXPECT_EQ(d.resumed, 0);
     // A change anywhere draws again.
-    missing->setPositionX(521);
+    below->setPositionX(201);
     EXPECT_EQ(drawFrames(1).unchanged, 0);
 }
 
 // Each change, then a few frames: the frame of the change and those after it match the
-// frames drawn whole. A change over the mask is drawn from the kept copy of what lies
-// under it; a change beneath draws from the start, or from a copy kept before it.
-TEST_F(KeptFrames, EveryChangeIsDrawnAsTheWholeFrameWouldBe) {
+// frames drawn whole, with the placeholder and without. Without it, a change of a small
+// part is drawn again in its boxes alone; a change over the mask is drawn in its boxes or
+// from the kept copy of what lies under it.
+class KeptFramesOverEveryChange : public KeptFrames, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeptFramesOverEveryChange, EveryChangeIsDrawnAsTheWholeFrameWouldBe) {
+    const bool withPlaceholder = GetParam();
+    if (withPlaceholder) addPlaceholder();
     struct Case {
         const char* change;
         bool aboveTheMask;
@@ -204,21 +214,54 @@ TEST_F(KeptFrames, EveryChangeIsDrawnAsTheWholeFrameWouldBe) {
     // The first change over the mask draws the frame whole and keeps the copy of what is under it.
     title->setString("Top list, page 1");
     ASSERT_EQ(drawFrames(1).resumed, 0);
+    int repainted = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
         const Drawn first = drawFrames(1);
         EXPECT_EQ(first.unchanged, 0);
-        if (c.aboveTheMask) EXPECT_EQ(first.resumed, 1);
+        if (c.aboveTheMask) EXPECT_EQ(first.resumed + first.repainted, 1);
+        repainted += first.repainted;
         // Settled again: the frame after the change is left as it was.
         EXPECT_EQ(drawFrames(2).unchanged, 2);
     }
+    // A placeholder's name is placed by the whole frame's texts: with one, nothing is
+    // drawn in part.
+    if (withPlaceholder)
+        EXPECT_EQ(repainted, 0);
+    else
+        EXPECT_GT(repainted, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptFrames, KeptFramesOverEveryChange, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithAPlaceholder" : "WithoutPlaceholders"; });
+
+// Pictures moving between a field and the bars drawn over it, each frame, some crossing
+// one another and the bars: each frame is drawn again in the boxes they left and took.
+TEST_F(KeptFrames, PicturesMovingUnderTheBarsAreDrawnAgainInTheirBoxesAlone) {
+    auto bar = LayerColor::create(Color4B(30, 30, 40, 200), 640, 120);
+    bar->setPosition(0, 300);
+    scene->addChild(bar);
+    drawFrames(2);
+    int repainted = 0;
+    for (int i = 0; i < 30; ++i) {
+        pictures[0]->setPosition(60 + static_cast<float>(i) * 7.5f, 330 + static_cast<float>(i % 4) * 3.25f);
+        pictures[2]->setPosition(400 - static_cast<float>(i) * 5.25f, 360);
+        pictures[3]->setOpacity(static_cast<uint8_t>(255 - i * 6));
+        if (i % 3 == 0) nine->setContentSize(Size(180 + static_cast<float>(i), 90));
+        if (i == 11) title->setString("Round " + std::to_string(i));
+        const Drawn d = drawFrames(1);
+        EXPECT_EQ(d.repainted, 1) << "frame " << i;
+        repainted += d.repainted;
+    }
+    EXPECT_EQ(repainted, 30);
 }
 
 // A placeholder writes its name only where no later text crosses it: a text over the
 // mask that comes to cross the name of a placeholder under it takes the name away, and
 // gives it back when it moves off again.
 TEST_F(KeptFrames, ATextOverTheMaskThatComesToCrossAPlaceholdersNameTakesItAway) {
+    addPlaceholder();
     drawFrames(3);
     const Vec2 name = missing->convertToWorldSpace(Vec2(20, missing->getContentSize().height - 8));
     auto crossing = Label::createWithSystemFont("Crossing", "Arial", 20);
@@ -235,25 +278,27 @@ TEST_F(KeptFrames, ATextOverTheMaskThatComesToCrossAPlaceholdersNameTakesItAway)
     EXPECT_TRUE(before.pixels() == fast.frame().pixels());
 }
 
-// The top of the scene changing every frame leaves what lies beneath drawn once; the
-// bottom changing every frame draws the whole frame, and once it stops the copy is kept
-// again.
-TEST_F(KeptFrames, ADialogThatChangesEveryFrameIsDrawnOverTheKeptScreen) {
+// A flash over the whole screen, changing every frame, is drawn over the kept copy of what
+// lies beneath; the bottom changing every frame draws the whole frame, and once it stops
+// the copy is kept again.
+TEST_F(KeptFrames, AFlashOverTheWholeScreenIsDrawnOverTheKeptCopyOfWhatLiesBeneath) {
+    auto flash = LayerColor::create(Color4B(255, 255, 255, 20), 640, 960);
+    scene->addChild(flash);
     drawFrames(2);
     int resumed = 0;
     for (int i = 0; i < 20; ++i) {
-        onTop->setPositionX(251 + static_cast<float>(i) * 0.7f);
+        flash->setOpacity(static_cast<uint8_t>(21 + i * 3));
         resumed += drawFrames(1).resumed;
     }
     EXPECT_EQ(resumed, 19);  // the first of them keeps the copy
     for (int i = 0; i < 40; ++i) {
         backdrop->setPositionX(static_cast<float>((i + 1) % 2));
-        onTop->setPositionX(250 - static_cast<float>(i) * 0.7f);
+        flash->setOpacity(static_cast<uint8_t>(100 - i));
         EXPECT_EQ(drawFrames(1).resumed, 0) << "frame " << i;
     }
     resumed = 0;
     for (int i = 0; i < 100; ++i) {
-        onTop->setPositionX(200 + static_cast<float>(i) * 0.5f);
+        flash->setOpacity(static_cast<uint8_t>(20 + i));
         resumed += drawFrames(1).resumed;
     }
     EXPECT_GT(resumed, 30);

@@ -28,17 +28,19 @@ protected:
         FileUtils::getInstance().addSearchPath(test::fixturesFolder(), true);
         TextureSource::setSearchRoots({test::fixturesFolder()});
         scene = h.runScene();
+        floor = LayerColor::create(Color4B(10, 10, 10, 255), 640, 960);
+        scene->addChild(floor);
         // Something beneath the texts, so that their blending shows.
-        ground = LayerColor::create(Color4B(60, 110, 160, 255), 640, 480);
+        auto ground = LayerColor::create(Color4B(60, 110, 160, 255), 640, 480);
         scene->addChild(ground);
         slow.setFastPaths(false);
     }
     void TearDown() override { TextureSource::reset(); }
 
-    // The ground changes a shade every frame, so that every frame draws its texts again
-    // (a frame that draws as the last one did is left as it was).
+    // The floor beneath everything changes a shade every frame, so that every frame draws
+    // its texts again (a frame drawn as the last one was is left as it was).
     ::testing::AssertionResult drawBoth() {
-        ground->setColor(++frames % 2 ? Color3B(60, 110, 160) : Color3B(61, 110, 160));
+        floor->setColor(++frames % 2 ? Color3B(10, 10, 10) : Color3B(11, 10, 10));
         fast.render(scene.get());
         slow.render(scene.get());
         const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
@@ -69,7 +71,7 @@ protected:
 
     test::Harness h;
     std::shared_ptr<Scene> scene;
-    std::shared_ptr<LayerColor> ground;
+    std::shared_ptr<LayerColor> floor;
     int frames = 0;
     sdl::CanvasRenderer fast{Size(640, 960), std::make_shared<sdl::FontCache>()};
     sdl::CanvasRenderer slow{Size(640, 960), std::make_shared<sdl::FontCache>()};
