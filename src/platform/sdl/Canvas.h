@@ -77,6 +77,8 @@ public:
     void restorePicture(const Image& from) {
         if (from.width() == width() && from.height() == height()) _image = from;
     }
+    // The same for a box of it.
+    void restorePicture(const Image& from, const PixelBox& box);
 
     // Sets the pixels of a box to a colour, whatever they held.
     void fill(const PixelBox& box, Color4B color);

@@ -169,12 +169,11 @@ void CanvasRenderer::render(Scene* scene) {
     for (size_t k = 0; k < _commands.size(); ++k) {
         Command& c = _commands[k];
         const Node& n = *c.node;
-        c.look = factsOf(n).look;
+        if (c.look == Look::Sprite || c.look == Look::Scale9) resolvePicture(c);
         if (c.look == Look::Nothing || c.tone.opacity == 0) continue;
         const bool shows = (c.look == Look::Label && !static_cast<const Label&>(n).getLines().empty()) ||
                            (c.look == Look::Atlas && !static_cast<const LabelAtlas&>(n).getGlyphs().empty()) ||
-                           (c.look == Look::Sprite && static_cast<const Sprite&>(n).isPlaceholder()) ||
-                           (c.look == Look::Scale9 && static_cast<const Scale9Sprite&>(n).isPlaceholder());
+                           ((c.look == Look::Sprite || c.look == Look::Scale9) && c.placeholder);
         if (shows) {
             Size cs = n.getContentSize();
             _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
@@ -231,16 +230,17 @@ void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld,
                     {mul(own.r, inherited.colour.r), mul(own.g, inherited.colour.g), mul(own.b, inherited.colour.b)}};
     const Tone passed{node.isCascadeOpacityEnabled() ? tone.opacity : uint8_t{255},
                       node.isCascadeColorEnabled() ? tone.colour : Color3B::white()};
-    const ClipMask* inner = clipFor(node, world, mask);
+    const KindFacts kind = factsOf(node);
+    const ClipMask* inner = clipFor(node, kind, world, mask);
     if (inner && inner->bounds().empty()) {
         // Everything below is clipped away; the node itself may still draw (a panel's own look).
-        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone});
+        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone, kind.look});
         return;
     }
     const auto& children = node.getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner, passed);
-    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone});
+    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone, kind.look});
     for (; i < children.size(); ++i) visit(*children[i], world, inner, passed);
 }
 
@@ -271,8 +271,8 @@ size_t CanvasRenderer::maskBytes() const {
 // The mask the node's children draw under: its own clipping (a clipping node's stencil,
 // or a clipped panel's rectangle) within the one it is under. What the stencil stamps is
 // gathered every frame (a few corners), the pixels only when that changed.
-const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
-    const KindFacts kind = factsOf(node);
+const ClipMask* CanvasRenderer::clipFor(const Node& node, const KindFacts& kind, const AffineTransform& world,
+                                        const ClipMask* mask) {
     if (!kind.clipping && !kind.widget) return mask;
     auto clip = kind.clipping ? static_cast<const ClippingNode*>(&node) : nullptr;
     const ui::Widget* panel = kind.widget ? clippingWidget(node) : nullptr;
@@ -376,8 +376,13 @@ CanvasRenderer::KindFacts CanvasRenderer::factsOf(const Node& n) {
     // The same kind has the same type record: comparing the records' addresses spares
     // comparing their names.
     const std::type_info& type = typeid(n);
-    for (const KindFacts& k : _kinds)
-        if (k.type == &type) return k;
+    // Nodes of a kind tend to come together (a list's cells, a sheet's sprites).
+    if (_lastKind < _kinds.size() && _kinds[_lastKind].type == &type) return _kinds[_lastKind];
+    for (size_t k = 0; k < _kinds.size(); ++k)
+        if (_kinds[k].type == &type) {
+            _lastKind = k;
+            return _kinds[k];
+        }
     return _kinds.emplace_back(KindFacts{&type, lookOf(n), dynamic_cast<const ClippingNode*>(&n) != nullptr,
                                          dynamic_cast<const ui::Widget*>(&n) != nullptr});
 }
@@ -415,8 +420,8 @@ void CanvasRenderer::draw(const Command& c) {
     const Node& n = *c.node;
     _tone = c.tone;
     switch (c.look == Look::Unknown ? lookOf(n) : c.look) {
-        case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c.world, c.mask);
-        case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c.world, c.mask);
+        case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c);
+        case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c);
         case Look::Label: return drawLabel(static_cast<const Label&>(n), c.world, c.mask);
         case Look::Atlas: return drawAtlas(static_cast<const LabelAtlas&>(n), c.world, c.mask);
         case Look::Shapes: return drawShapes(static_cast<const DrawNode&>(n), c.world, c.mask);
@@ -436,22 +441,33 @@ void CanvasRenderer::fillRect(const Rect& r, const AffineTransform& world, Color
     _canvas.fillPolygon(corners, color, mask);
 }
 
-std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const AffineTransform& world,
-                                                   const std::optional<Rect>& nodeClip) {
-    const auto& frame = s.getSpriteFrame();
-    if (!frame || s.isPlaceholder()) return std::nullopt;
-    const Image* image = frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
-    if (!image) return std::nullopt;
-    return TexturedQuad{image,         frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
-                        s.isFlippedX(), s.isFlippedY(),  world,              nodeClip};
+void CanvasRenderer::resolvePicture(Command& c) {
+    const SpriteFrame* frame = nullptr;
+    if (c.look == Look::Sprite) {
+        const auto& s = static_cast<const Sprite&>(*c.node);
+        c.placeholder = s.isPlaceholder();
+        frame = s.getSpriteFrame().get();
+    } else {
+        const auto& s = static_cast<const Scale9Sprite&>(*c.node);
+        c.placeholder = s.isPlaceholder();
+        frame = s.getSpriteFrame().get();
+    }
+    if (frame && !c.placeholder)
+        if (auto texture = frame->getTexture()) c.image = imageOf(*texture);
 }
 
-void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
-                                const std::optional<Rect>& nodeClip) {
-    if (!s.getSpriteFrame() && !s.isPlaceholder()) return;
-    if (auto q = quadOf(s, world, nodeClip)) return _canvas.drawPicture(*q, shadeOf(s), mask);
+std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const Command& c) const {
+    const auto& frame = s.getSpriteFrame();
+    if (!frame || c.placeholder || !c.image) return std::nullopt;
+    return TexturedQuad{c.image,        frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
+                        s.isFlippedX(), s.isFlippedY(),  c.world,            std::nullopt};
+}
+
+void CanvasRenderer::drawSprite(const Sprite& s, const Command& c) {
+    if (!s.getSpriteFrame() && !c.placeholder) return;
+    if (auto q = quadOf(s, c)) return _canvas.drawPicture(*q, shadeOf(s), c.mask);
     Size cs = s.getContentSize();
-    drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+    drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), c.world, c.mask);
 }
 
 // A command that later opaque pictures and fills draw over wholly shows nothing of itself:
@@ -483,16 +499,14 @@ void CanvasRenderer::hideCovered() {
         // What the command may touch, and what it sets opaque whatever lay beneath.
         std::optional<PixelBox> touched, opaque;
         if (c.look == Look::Sprite) {
-            const auto q = quadOf(static_cast<const Sprite&>(n), c.world, std::nullopt);
+            const auto q = quadOf(static_cast<const Sprite&>(n), c);
             if (!q) continue;
             touched = _canvas.boxOf(*q).intersect(within);
             // Every program keeps a texel's alpha at full opacity.
             if (large && boxClip && c.tone.opacity == 255)
                 if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
         } else if (c.look == Look::Scale9) {
-            const auto& s = static_cast<const Scale9Sprite&>(n);
-            const auto& frame = s.getSpriteFrame();
-            if (!frame || s.isPlaceholder() || !frame->getTexture() || !imageOf(*frame->getTexture())) continue;
+            if (!c.image) continue;
             // Its slices lie within the node's rectangle.
             touched = _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)).intersect(within);
         } else {
@@ -536,21 +550,24 @@ uint64_t CanvasRenderer::digestOf(const Command& c) {
         d.word(f->isRotated());
         d.point(f->getOffset());
         d.size(f->getOriginalSize());
-        const auto texture = f->getTexture();
-        d.pointer(texture ? imageOf(*texture) : nullptr);
     };
-    auto sprite = [&](const Sprite& s) {
-        d.word(uint64_t{s.isFlippedX()} | uint64_t{s.isFlippedY()} << 1 | uint64_t{s.isPlaceholder()} << 2);
-        frame(s.getSpriteFrame().get());
-        if (s.isPlaceholder()) d.text(s.getResourceName());
-    };
+    auto flips = [&](const Sprite& s) { d.word(uint64_t{s.isFlippedX()} | uint64_t{s.isFlippedY()} << 1); };
     switch (c.look) {
-        case Look::Sprite: sprite(static_cast<const Sprite&>(n)); break;
+        case Look::Sprite: {
+            const auto& s = static_cast<const Sprite&>(n);
+            flips(s);
+            frame(s.getSpriteFrame().get());
+            d.word(c.placeholder);
+            d.pointer(c.image);
+            if (c.placeholder) d.text(s.getResourceName());
+            break;
+        }
         case Look::Scale9: {
             const auto& s = static_cast<const Scale9Sprite&>(n);
-            d.word(s.isPlaceholder());
             frame(s.getSpriteFrame().get());
-            if (s.isPlaceholder()) d.text(s.getResourceName());
+            d.word(c.placeholder);
+            d.pointer(c.image);
+            if (c.placeholder) d.text(s.getResourceName());
             for (const auto& slice : s.getSlices()) {
                 d.rect(slice.source);
                 d.rect(slice.destination);
@@ -597,8 +614,17 @@ uint64_t CanvasRenderer::digestOf(const Command& c) {
             break;
         case Look::Progress: {
             const auto& p = static_cast<const ProgressTimer&>(n);
-            d.pointer(p.getSprite().get());
-            if (p.getSprite()) sprite(*p.getSprite());
+            const auto& s = p.getSprite();
+            d.pointer(s.get());
+            if (s) {
+                flips(*s);
+                const SpriteFrame* f = s->getSpriteFrame().get();
+                frame(f);
+                d.word(s->isPlaceholder());
+                const auto texture = f ? f->getTexture() : nullptr;
+                d.pointer(texture ? imageOf(*texture) : nullptr);
+                if (s->isPlaceholder()) d.text(s->getResourceName());
+            }
             d.rect(p.getVisibleRect());
             break;
         }
@@ -653,6 +679,11 @@ CanvasRenderer::Plan CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
     _lastReaches.swap(_reaches);
     _canvasHoldsLast = true;
     if (kept.valid && kept.at > first) kept.valid = false;
+    // The boxes drawn again start from the kept copy where it holds the commands before them.
+    _repaintFrom = repaints && kept.valid && kept.key == frameKey &&
+                           textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing
+                       ? kept.at
+                       : 0;
     if (unchanged || repaints) {
         ++(unchanged ? _framesUnchanged : _framesRepainted);
         _fruitlessFrames = 0;
@@ -699,17 +730,14 @@ CanvasRenderer::Reach CanvasRenderer::reachOf(const Command& c) {
     switch (c.look) {
         case Look::Sprite: {
             const auto& s = static_cast<const Sprite&>(n);
-            if (auto q = quadOf(s, c.world, std::nullopt)) r.box = _canvas.boxOf(*q);
-            else if (s.getSpriteFrame() || s.isPlaceholder()) placeholder(own());
+            if (auto q = quadOf(s, c)) r.box = _canvas.boxOf(*q);
+            else if (s.getSpriteFrame() || c.placeholder) placeholder(own());
             break;
         }
-        case Look::Scale9: {
-            const auto& s = static_cast<const Scale9Sprite&>(n);
-            const auto& frame = s.getSpriteFrame();
-            if (frame && !s.isPlaceholder() && frame->getTexture() && imageOf(*frame->getTexture())) r.box = own();
+        case Look::Scale9:
+            if (c.image) r.box = own();
             else placeholder(own());
             break;
-        }
         case Look::Label: {
             const auto& l = static_cast<const Label&>(n);
             if (l.getLines().empty()) break;
@@ -842,9 +870,12 @@ void CanvasRenderer::keepShadedCopies(size_t end) {
         const SpriteFrame* frame = nullptr;
         const Texture* texture = nullptr;
         std::shared_ptr<Texture> held;
+        _tone = c.tone;
         switch (c.look) {
-            case Look::Sprite: frame = static_cast<const Sprite&>(n).getSpriteFrame().get(); break;
-            case Look::Scale9: frame = static_cast<const Scale9Sprite&>(n).getSpriteFrame().get(); break;
+            case Look::Sprite:
+            case Look::Scale9:
+                if (c.image) _canvas.stillShown(c.image, shadeOf(n));
+                continue;
             case Look::Progress:
                 if (const auto& s = static_cast<const ProgressTimer&>(n).getSprite()) frame = s->getSpriteFrame().get();
                 break;
@@ -852,7 +883,6 @@ void CanvasRenderer::keepShadedCopies(size_t end) {
             default: continue;
         }
         if (frame && (held = frame->getTexture())) texture = held.get();
-        _tone = c.tone;
         if (const Image* image = texture ? imageOf(*texture) : nullptr) _canvas.stillShown(image, shadeOf(n));
     }
 }
@@ -860,9 +890,12 @@ void CanvasRenderer::keepShadedCopies(size_t end) {
 void CanvasRenderer::repaint() {
     const PixelBox canvas = _canvas.area();
     for (const PixelBox& box : _repaint) {
-        _canvas.fill(box, kBackground);
+        if (_repaintFrom > 0)
+            _canvas.restorePicture(_keptFrame.pixels, box);
+        else
+            _canvas.fill(box, kBackground);
         _repaintBox.resetRect(box);
-        for (_drawing = 0; _drawing < _commands.size(); ++_drawing) {
+        for (_drawing = _repaintFrom; _drawing < _commands.size(); ++_drawing) {
             const Command& c = _commands[_drawing];
             if (c.hidden || _lastReaches[_drawing].box.intersect(box).empty()) continue;
             const ClipMask clip(_repaintBox, false, c.mask, canvas);
@@ -885,11 +918,11 @@ void CanvasRenderer::keepFrame(size_t at) {
     kept.textsCrossing = textsCrossing(at, _nameBoxes);
 }
 
-void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask) {
+void CanvasRenderer::drawScale9(const Scale9Sprite& s, const Command& c) {
     const auto& frame = s.getSpriteFrame();
-    const Image* image = nullptr;
-    if (frame && !s.isPlaceholder())
-        if (auto tex = frame->getTexture()) image = imageOf(*tex);
+    const Image* image = c.image;
+    const AffineTransform& world = c.world;
+    const ClipMask* mask = c.mask;
     if (!image) {
         Size cs = s.getContentSize();
         return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);

@@ -103,7 +103,12 @@ private:
         Tone tone;
         Look look = Look::Unknown;
         bool hidden = false;  // drawn over wholly by opaque commands after it
+        // A picture's or nine-slice's: whether it draws as a placeholder, and else its
+        // frame's texels (null: nothing found), looked up once a frame.
+        bool placeholder = false;
+        const Image* image = nullptr;
     };
+    void resolvePicture(Command& c);
     static Look lookOf(const Node& n);
     // What a node's kind draws as and whether it can clip its children, worked out once
     // for each kind (by its exact type) rather than by casts for every node every frame.
@@ -115,6 +120,7 @@ private:
     };
     KindFacts factsOf(const Node& n);
     std::vector<KindFacts> _kinds;
+    size_t _lastKind = 0;
     // One shape a mask is stamped with: a polygon in world coordinates, or a quad whose
     // texels count where their alpha passes the threshold.
     struct Stamp {
@@ -165,7 +171,7 @@ private:
     // The picture's shade and a colour's under the node's program and the tone drawn now.
     Shade shadeOf(const Node& n) const { return {n.getProgram(), Color4B(255, 255, 255, 255), _tone.colour, _tone.opacity}; }
     Color4B shaded(const Node& n, Color4B color) const;
-    const ClipMask* clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask);
+    const ClipMask* clipFor(const Node& node, const KindFacts& kind, const AffineTransform& world, const ClipMask* mask);
     void collectStamps(std::vector<Stamp>& out, const Node& stencil, const AffineTransform& parentWorld,
                        float alphaThreshold);
     void stampMask(KeptMask& kept);
@@ -207,10 +213,10 @@ private:
     uint64_t textsCrossing(size_t from, const std::vector<Rect>& boxes) const;
     void keepFrame(size_t at);
     void draw(const Command& c);
-    std::optional<TexturedQuad> quadOf(const Sprite& s, const AffineTransform& world, const std::optional<Rect>& nodeClip);
-    void drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
-                    const std::optional<Rect>& nodeClip = std::nullopt);
-    void drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask);
+    // The quad of a sprite command (its picture resolved).
+    std::optional<TexturedQuad> quadOf(const Sprite& s, const Command& c) const;
+    void drawSprite(const Sprite& s, const Command& c);
+    void drawScale9(const Scale9Sprite& s, const Command& c);
     void drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask);
     // The label's passes, in drawing order, and the glyph quads of one of them.
     std::vector<TextPass> textPasses(const Label& l) const;
@@ -249,6 +255,7 @@ private:
     std::vector<uint64_t> _digests, _lastDigests;
     std::vector<Reach> _reaches, _lastReaches;
     std::vector<PixelBox> _repaint;
+    size_t _repaintFrom = 0;  // the first command drawn in them (after a kept copy's)
     StencilMask _repaintBox;
     uint64_t _lastFrameKey = 0;
     bool _canvasHoldsLast = false;
