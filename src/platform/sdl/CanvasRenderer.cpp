@@ -759,8 +759,11 @@ CanvasRenderer::Reach CanvasRenderer::reachOf(const Command& c) {
         }
         case Look::Shapes: {
             // Every corner, border band and circle lies within its points' box grown by
-            // the widest half-thickness or radius, at the most the transform stretches it.
-            const float stretch = std::max(std::hypot(c.world.a, c.world.b), std::hypot(c.world.c, c.world.d));
+            // the widest half-thickness or radius (a band's capped corner by 1.42 of it),
+            // at the most the transform stretches it (no more than the root of the sum of
+            // its squares).
+            const AffineTransform& t = c.world;
+            const float stretch = std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
             for (const auto& p : static_cast<const DrawNode&>(n).getPrimitives()) {
                 if (p.points.empty()) continue;
                 const float grow = (std::max({p.borderWidth, p.radius, 0.5f}) * 1.5f + 1) * stretch + 1;

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "platform/fs/FileUtils.h"
@@ -25,30 +24,18 @@
 #include "support/Harness.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
+#include "TestPictures.h"
 
 using namespace platform;
 
 namespace {
 
-// A picture with clear, soft and opaque texels; `opaque` leaves out the see-through ones.
-void writePicture(const std::string& path, int w, int h, unsigned seed, bool opaque = false) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> byte(0, 255), pick(0, 9);
-    sdl::Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int p = pick(rng);
-            const auto a = static_cast<uint8_t>(opaque || (p >= 3 && p < 7) ? 255 : (p < 3 ? 0 : byte(rng)));
-            img.set(x, y, Color4B(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
-                                  static_cast<uint8_t>(byte(rng)), a));
-        }
-    ASSERT_TRUE(img.writePng(path));
-}
+using test::writePicture;
 
 class KeptFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        writePicture(dir / "backdrop.png", 64, 96, 1, true);
+        test::writeOpaquePicture(dir / "backdrop.png", 64, 96);
         writePicture(dir / "soft.png", 48, 40, 2);
         writePicture(dir / "other.png", 48, 40, 3);
         writePicture(dir / "stencil.png", 30, 20, 4);
@@ -93,6 +80,19 @@ protected:
         shapes = DrawNode::create();
         shapes->drawSolidRect(Vec2(300, 700), Vec2(380, 760), Color4F(0.2f, 0.9f, 0.4f, 1));
         screen->addChild(shapes);
+        // Thick borders and round ends, turned and stretched unevenly.
+        strokes = DrawNode::create();
+        strokes->drawPolygon({Vec2(0, 0), Vec2(60, 10), Vec2(30, 50)}, Color4F(0.9f, 0.9f, 0.1f, 1), 9,
+                             Color4F(0.1f, 0.1f, 0.9f, 1));
+        strokes->drawSegment(Vec2(-20, -10), Vec2(70, 40), 7, Color4F(0.9f, 0.3f, 0.6f, 0.8f));
+        strokes->setPosition(480, 250);
+        strokes->setRotation(35);
+        strokes->setScale(1.8f, 0.6f);
+        auto leaning = Node::create();
+        leaning->setScale(1, 1.4f);
+        leaning->setRotation(-20);
+        leaning->addChild(strokes);
+        screen->addChild(leaning);
         below = Label::createWithSystemFont("Under the mask", "Arial", 22);
         below->setPosition(200, 880);
         screen->addChild(below);
@@ -115,18 +115,7 @@ protected:
     ::testing::AssertionResult drawBoth() {
         fast.render(scene.get());
         slow.render(scene.get());
-        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << "frame sizes differ";
-        size_t differ = 0, first = a.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!(a[i] == b[i])) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        if (differ == 0) return ::testing::AssertionSuccess();
-        const int w = fast.frame().width();
-        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
-                                             << first / w << ")";
+        return test::sameFrames(fast.frame(), slow.frame());
     }
     // How the fast renderer drew `frames` frames, each matching the slow one.
     struct Drawn {
@@ -153,7 +142,7 @@ protected:
     std::vector<std::shared_ptr<Sprite>> pictures;
     std::shared_ptr<Scale9Sprite> nine;
     std::shared_ptr<ClippingNode> strip;
-    std::shared_ptr<DrawNode> shapes;
+    std::shared_ptr<DrawNode> shapes, strokes;
     std::shared_ptr<Sprite> missing, onTop;
     std::shared_ptr<Label> below, title;
     std::shared_ptr<LayerColor> mask;
@@ -204,6 +193,8 @@ TEST_P(KeptFramesOverEveryChange, EveryChangeIsDrawnAsTheWholeFrameWouldBe) {
         {"a clipping stencil under the mask moves", false, [&] { strip->getStencil()->setPositionX(-15); }},
         {"shapes under the mask change", false,
          [&] { shapes->drawSolidRect(Vec2(20, 20), Vec2(90, 60), Color4F(0.9f, 0.2f, 0.2f, 1)); }},
+        {"turned and stretched strokes under the mask move", false, [&] { strokes->setPosition(470.5f, 262.25f); }},
+        {"turned and stretched strokes under the mask turn", false, [&] { strokes->setRotation(80); }},
         {"a picture under the mask is lifted over the dialog", false, [&] { pictures[1]->setGlobalZOrder(10); }},
         {"a node under the mask goes", false, [&] { pictures[4]->removeFromParent(); }},
         {"the mask darkens", false, [&] { mask->setOpacity(200); }},

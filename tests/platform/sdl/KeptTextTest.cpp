@@ -17,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "TestPictures.h"
 
 using namespace platform;
 
@@ -43,17 +44,7 @@ protected:
         floor->setColor(++frames % 2 ? Color3B(10, 10, 10) : Color3B(11, 10, 10));
         fast.render(scene.get());
         slow.render(scene.get());
-        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
-        size_t differ = 0, first = a.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!(a[i] == b[i])) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        if (differ == 0) return ::testing::AssertionSuccess();
-        const int w = fast.frame().width();
-        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
-                                             << first / w << ")";
+        return test::sameFrames(fast.frame(), slow.frame());
     }
     // Frames drawn after `change`, all matching; how many compositions they made.
     int composedOver(int frames, const std::function<void()>& change = [] {}) {
