@@ -301,13 +301,7 @@ SVR_REPLY_FAMILY(GuildReplies) {
         if (g_shopManager)
             g_shopManager->updateShopItemBuyTimes(JsonField::wholeOr(data, "shopID", 0),
                                                   JsonField::wholeOr(data, "shopNum", 0));
-        const Json& expend = reply::field(data, "objectExpend");
-        if (expend.is_object() && g_clientDB)
-            for (auto it = expend.begin(); it != expend.end(); ++it) {
-                const auto id = JsonField::wholeFromText(it.key());
-                const auto cost = JsonField::whole(it.value());
-                if (id && cost) g_clientDB->updateItem(Json(*id), Json(-*cost), Json(), texts::get(kShopReason));
-            }
+        reply::bookItems(reply::field(data, "objectExpend"), -1, kShopReason);
         if (reply::field(data, "dropData").is_array()) dealWithDropDataList(reply::field(data, "dropData"), true);
         if (callback) callback(params, code);
     });
