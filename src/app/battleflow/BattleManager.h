@@ -174,6 +174,9 @@ public:
     double soundScale = 1;
     bool isAutoBarrier() const { return _isAutoBarrier.value_or(false); }
     void setAutoBarrier(bool flag, bool store = true);
+    // Forgets the role's stored idle-fight choice and its "do not ask again": a new role,
+    // a fresh login and a lost fight ask again before the next barrier fight.
+    void clearStoredAutoBarrier() const;
     // The idle battle goes on to its next fight only while no screen holds it: a dialog
     // over the city holds it from its entry until its exit, and with two dialogs open the
     // fight waits until both are gone.
