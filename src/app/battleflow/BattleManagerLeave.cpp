@@ -85,7 +85,7 @@ void BattleManager::setAutoBarrier(bool flag, bool store) {
     }
 }
 
-void BattleManager::clearStoredAutoBarrier() const {
+void BattleManager::clearStoredAutoBarrier() {
     if (!g_localShare) return;
     g_localShare->update(roleKey("isAutoBarrier"), false);
     g_localShare->update(roleKey("isNeverAutoBarrierTip"), false);

@@ -219,7 +219,7 @@ void RoleScene::onRoleInfoRsp() {
     auto hold = shared_from_this();
     if (g_sceneManager) g_sceneManager->changeScene(SceneManager::CITY_SCENE);
     if (g_sdkManager) g_sdkManager->track("guide8", Json::object());
-    if (g_battleManager) g_battleManager->clearStoredAutoBarrier();
+    BattleManager::clearStoredAutoBarrier();
     if (g_sdkManager) {
         g_sdkManager->SDK_DataEye_login();
         g_sdkManager->SDK_DataEye_onEventUserLevel(1);
