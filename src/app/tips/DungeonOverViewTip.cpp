@@ -169,11 +169,7 @@ void DungeonOverViewTip::onFormation() {
     if (auto open = _arrangeTip.lock(); open && open->getParent() && open->isVisible()) return;
     if (!g_tipManager) return;
     if (g_dungeonManager) g_dungeonManager->setDataBeforeArrange(*_data);
-    Json pets = Json::array();
-    if (g_petManager)
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-    _arrangeTip = g_tipManager->showArrangeTeamTip(pets, true, "dungeon");
+    _arrangeTip = g_tipManager->showArrangeCurrentTeam(true, "dungeon");
     hide();
 }
 

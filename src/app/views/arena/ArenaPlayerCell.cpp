@@ -4,7 +4,6 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
-#include "app/views/OpponentCard.h"
 #include "config/Texts.h"
 #include "managers/GuideManager.h"
 #include "managers/TipManager.h"
@@ -82,5 +81,5 @@ void ArenaPlayerCell::onHeadTap() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    OpponentCard::ask(_player.userid);
+    if (g_tipManager) g_tipManager->askOpponentInfo(_player.userid);
 }

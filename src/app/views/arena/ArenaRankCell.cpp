@@ -4,7 +4,6 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
-#include "app/views/OpponentCard.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/ArenaManager.h"
@@ -44,5 +43,5 @@ void ArenaRankCell::init() {
 }
 
 void ArenaRankCell::onTeam() {
-    OpponentCard::ask(_player.userid);
+    if (g_tipManager) g_tipManager->askOpponentInfo(_player.userid);
 }

@@ -58,8 +58,5 @@ void ArenaTopInfo::onTeam() {
         return;
     }
     if (!g_tipManager || !g_petManager) return;
-    Json pets = Json::array();
-    for (const auto& pet : g_petManager->getTeamPetList())
-        if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, true);
+    g_tipManager->showArrangeCurrentTeam(true);
 }

@@ -152,10 +152,7 @@ void CorsairBossView::init() {
     wire("btnCamp", [](CorsairBossView& v) { v.onCampButton(); });
     wire("btnTeam", [](CorsairBossView&) {
         if (!g_tipManager || !g_petManager) return;
-        Json pets = Json::array();
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-        g_tipManager->showArrangeTeamTip(pets, true);
+        g_tipManager->showArrangeCurrentTeam(true);
     });
     wire("btnBuy", [](CorsairBossView& v) { v.openBuyDialog(); });
     onDataRsp();

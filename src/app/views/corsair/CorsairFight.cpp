@@ -196,8 +196,5 @@ void CorsairFight::onPirateQueryCallback() {
 
 void CorsairFight::onFormation() {
     if (!g_tipManager || !g_petManager) return;
-    Json pets = Json::array();
-    for (const auto& pet : g_petManager->getTeamPetList())
-        if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, true);
+    g_tipManager->showArrangeCurrentTeam(true);
 }

@@ -5,7 +5,6 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
-#include "app/views/OpponentCard.h"
 #include "config/Texts.h"
 #include "data/ArenaPlayer.h"
 #include "managers/PirateManager.h"
@@ -85,5 +84,5 @@ void CorsairGnHCell::onTeam() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    OpponentCard::ask(_roleID, kOpponentZ);
+    if (g_tipManager) g_tipManager->askOpponentInfo(_roleID, kOpponentZ);
 }

@@ -207,10 +207,6 @@ void EliteTip::onReset() {
 void EliteTip::onFormation() {
     if (!g_eliteManager || !g_tipManager) return;
     g_eliteManager->setDataBeforeArrange(*_base, _chapter);
-    Json pets = Json::array();
-    if (g_petManager)
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, false, "elite");
+    g_tipManager->showArrangeCurrentTeam(false, "elite");
     hide();
 }

@@ -51,9 +51,5 @@ void EnergyBattleReportCell::init() {
 }
 
 void EnergyBattleReportCell::onCheck() {
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest("QueryRoleDetailInfo", whileAlive([](const Json& reply, const std::string&) {
-                                    if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-                                }),
-                                Json{{"targetID", JsonField::wholeOr(*_report, "roleID", 0)}});
+    if (g_tipManager) g_tipManager->askOpponentInfo(JsonField::wholeOr(*_report, "roleID", 0), 0, &scope());
 }

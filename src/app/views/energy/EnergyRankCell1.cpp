@@ -76,9 +76,5 @@ void EnergyRankCell1::init() {
 }
 
 void EnergyRankCell1::onCheck() {
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest("QueryRoleDetailInfo", whileAlive([](const Json& reply, const std::string&) {
-                                    if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-                                }),
-                                Json{{"targetID", _roleID}});
+    if (g_tipManager) g_tipManager->askOpponentInfo(_roleID, 0, &scope());
 }

@@ -129,11 +129,7 @@ void EnergyView::init() {
     wire("btnLeaders", kTextLeaders, [](EnergyView& v) { v.onLeaders(); });
     wire("btnCheck", kTextCheck, [](EnergyView&) {
         if (!g_tipManager) return;
-        Json pets = Json::array();
-        if (g_petManager)
-            for (const auto& pet : g_petManager->getTeamPetList())
-                if (pet) pets.push_back(pet->getID());
-        g_tipManager->showArrangeTeamTip(pets, true);
+        g_tipManager->showArrangeCurrentTeam(true);
     });
     wire("btnChange", kTextChange, [](EnergyView& v) { v.onRefresh(); });
     wire("btnAdd", 0, [](EnergyView& v) { v.onBuy(); });

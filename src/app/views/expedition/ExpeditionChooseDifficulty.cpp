@@ -155,9 +155,5 @@ void ExpeditionChooseDifficulty::onFight(int difficulty) {
 
 void ExpeditionChooseDifficulty::onFormation() {
     if (!g_tipManager) return;
-    Json pets = Json::array();
-    if (g_petManager)
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, true);
+    g_tipManager->showArrangeCurrentTeam(true);
 }

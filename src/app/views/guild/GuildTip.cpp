@@ -124,10 +124,6 @@ void GuildTip::buy() {
 void GuildTip::onTeam() {
     if (!g_guildManager || !g_tipManager) return;
     g_guildManager->setDataBeforeArrange(*_row, _group);
-    Json pets = Json::array();
-    if (g_petManager)
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, true, "guild");
+    g_tipManager->showArrangeCurrentTeam(true, "guild");
     hide();
 }

@@ -73,11 +73,5 @@ void LeagueRankCell::onHead() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        whileAlive([](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply, kOpponentZ);
-        }),
-        Json{{"targetID", _entry->value("roleID", Json())}});
+    if (g_tipManager) g_tipManager->askOpponentInfo(_entry->value("roleID", Json()), kOpponentZ, &scope());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleManager.h"
 #include "app/network/Http.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/Local.h"
@@ -378,11 +379,7 @@ void LoginView::success_roleinfo(int64_t newbie) {
         g_sceneManager->changeScene(ROLE_SCENE);
         return;
     }
-    const std::string roleID = g_selfModel ? g_selfModel->getRoleIDText() : std::string();
-    if (g_localShare) {
-        g_localShare->update("isAutoBarrier" + roleID, false);
-        g_localShare->update("isNeverAutoBarrierTip" + roleID, false);
-    }
+    BattleManager::clearStoredAutoBarrier();
     if (g_sdkManager) {
         g_sdkManager->SDK_DataEye_login();
         g_sdkManager->SDK_setRoleData(2);

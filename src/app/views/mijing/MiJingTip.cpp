@@ -130,11 +130,7 @@ void MiJingTip::setData(int64_t index, const Json& info) {
 void MiJingTip::onFormation() {
     if (!g_miJingManager || !g_tipManager) return;
     g_miJingManager->setFightMapIndexAndInfo(_index, *_info);
-    Json pets = Json::array();
-    if (g_petManager)
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-    g_tipManager->showArrangeTeamTip(pets, false, "mijing");
+    g_tipManager->showArrangeCurrentTeam(false, "mijing");
     hide();
 }
 

@@ -5,7 +5,6 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
-#include "app/views/OpponentCard.h"
 #include "app/views/mijing/MiJingTip.h"
 #include "config/Texts.h"
 #include "managers/GAudioManager.h"
@@ -61,5 +60,5 @@ void MijingRankCell::onHeadTap() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    OpponentCard::ask(_entry->value("ID", Json()));
+    if (g_tipManager) g_tipManager->askOpponentInfo(_entry->value("ID", Json()));
 }

@@ -8,7 +8,7 @@
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
-#include "app/views/OpponentCard.h"
+#include "managers/TipManager.h"
 #include "app/views/PlaceMedal.h"
 #include "app/views/TipClass.h"
 #include "app/views/sacred/c_SacredIcon.h"
@@ -276,7 +276,7 @@ void SacredRank::buildLists(const Json& board) {
                     view->setItemId(pet ? JsonField::wholeOr(*pet, "ID", 0) : 0, c_Icon::ShowNoName);
                     const Json id = entry.value("ID", Json());
                     view->enableIconClick(whileAliveForLife([id](const std::shared_ptr<BaseData>&) {
-                        OpponentCard::ask(id);
+                        if (g_tipManager) g_tipManager->askOpponentInfo(id);
                     }));
                 }
             }

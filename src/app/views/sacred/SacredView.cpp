@@ -9,7 +9,6 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "app/views/CityViewClass.h"
-#include "app/views/OpponentCard.h"
 #include "app/views/sacred/c_SacredTeammate.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -167,10 +166,7 @@ void SacredView::wireButtons() {
     wire("btnShop", kTextShopButton, [](SacredView& v) { v.onShop(); });
     wire("btnFormation", kTextFormation, [](SacredView&) {
         if (!g_tipManager || !g_petManager) return;
-        Json pets = Json::array();
-        for (const auto& pet : g_petManager->getTeamPetList())
-            if (pet) pets.push_back(pet->getID());
-        g_tipManager->showArrangeTeamTip(pets, true);
+        g_tipManager->showArrangeCurrentTeam(true);
     });
     wire("btnCreate", kTextCreate, [](SacredView& v) { v.onCreate(); });
     wire("btnMatch", kTextMatch, [](SacredView& v) { v.onMatch(); });
@@ -516,7 +512,7 @@ void SacredView::onShop() {
 }
 
 void SacredView::showTeam(int64_t roleID) {
-    OpponentCard::ask(roleID);
+    if (g_tipManager) g_tipManager->askOpponentInfo(roleID);
 }
 
 void SacredView::onSlot(int n) {
