@@ -1,10 +1,26 @@
 #include "devserver/Database.h"
 
+#include <mutex>
+
 #include "platform/core/Log.h"
 
 namespace devserver {
 
+namespace {
+
+// SQLite counts every allocation it makes under one process-wide mutex unless told not
+// to; the world's connections, each on its own thread, would queue there for every row
+// they read. The setting is taken only before SQLite first starts in the process (later
+// it is refused, and the count stays on).
+void settleSqlite() {
+    static std::once_flag settled;
+    std::call_once(settled, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
+
 Database::Opened Database::open(const std::string& path, bool create, int busyMilliseconds) {
+    settleSqlite();
     Opened result;
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;

@@ -279,6 +279,8 @@ bool WorldStore::Session::commit() {
     const bool kept = _transaction->commit();
     _transaction.reset();
     if (_writing.owns_lock()) _writing.unlock();
+    if (kept && _written) _memo->keep(_written->accountId, _written->gameID, std::move(_written->role));
+    _written.reset();
     if (kept && _store) _store->checkpointIfDue(_db);
     return kept;
 }
@@ -350,34 +352,43 @@ std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, i
     statement->bind(1, accountId).bind(2, gameID);
     while (statement->step()) {
         std::string name = statement->text(0);
-        std::string text = statement->text(1);
-        auto was = kept ? kept->texts.find(name) : std::map<std::string, std::string>::iterator();
-        if (kept && was != kept->texts.end() && was->second == text && kept->state.contains(name)) {
+        RoleMemo::Block block{statement->text(1), 0};
+        auto was = kept ? kept->blocks.find(name) : std::map<std::string, RoleMemo::Block>::iterator();
+        if (kept && was != kept->blocks.end() && was->second.text == block.text && kept->state.contains(name)) {
             role.state[name] = std::move(kept->state[name]);
+            block.print = was->second.print;
         } else {
-            Json value = Json::parse(text, nullptr, false);
+            Json value = Json::parse(block.text, nullptr, false);
             // A block that is no JSON reads as null, and stays as stored unless changed.
             if (value.is_discarded()) {
                 value = Json();
-                text = value.dump();
+                block.text = value.dump();
             }
+            block.print = RoleMemo::fingerprint(value);
             role.state[name] = std::move(value);
         }
-        role.texts.emplace(std::move(name), std::move(text));
+        role.blocks.emplace(std::move(name), std::move(block));
     }
     if (!statement->ok()) return std::nullopt;
     return role;
 }
 
-bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, Json&& after) {
+bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, RoleMemo::Role&& before, Json&& after) {
     if (!after.is_object()) return false;
-    // The texts are made before the write lock is taken: other accounts' writes wait on it.
+    // What changed is found before the write lock is taken, as other accounts' writes wait
+    // on it: a block whose fingerprint is the one it was read with is as stored, and only
+    // the others are turned into text (and written when that text is new).
     RoleMemo::Role written;
     std::vector<const std::string*> changed;
     for (auto it = after.begin(); it != after.end(); ++it) {
-        auto made = written.texts.emplace(it.key(), it.value().dump()).first;
-        auto old = before.texts.find(it.key());
-        if (old == before.texts.end() || old->second != made->second) changed.push_back(&made->first);
+        const uint64_t print = RoleMemo::fingerprint(it.value());
+        auto old = before.blocks.find(it.key());
+        if (old != before.blocks.end() && old->second.print == print) {
+            written.blocks.emplace(it.key(), std::move(old->second));
+            continue;
+        }
+        auto made = written.blocks.emplace(it.key(), RoleMemo::Block{it.value().dump(), print}).first;
+        if (old == before.blocks.end() || old->second.text != made->second.text) changed.push_back(&made->first);
     }
     if (!writing()) return false;
     auto write = _db.reuse(
@@ -385,21 +396,20 @@ bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, const Rol
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (const std::string* name : changed) {
         write->reset();
-        write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.texts[*name]);
+        write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.blocks[*name].text);
         if (!write->run()) return false;
     }
     auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
-    for (const auto& [name, text] : before.texts) {
+    for (const auto& [name, block] : before.blocks) {
         if (after.contains(name)) continue;
         erase->reset();
         erase->bind(1, accountId).bind(2, gameID).bind(3, name);
         if (!erase->run()) return false;
     }
     if (!writeLine(accountId, gameID, after)) return false;
-    // Kept before the commit: should it fail, the next read finds the stored texts differ
-    // from these and parses those blocks again.
+    // Kept for the account's next request once the change is (see commit).
     written.state = std::move(after);
-    if (_memo) _memo->keep(accountId, gameID, std::move(written));
+    if (_memo) _written.emplace(Written{accountId, gameID, std::move(written)});
     return true;
 }
 

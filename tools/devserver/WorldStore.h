@@ -103,10 +103,11 @@ public:
         // no role there. Only blocks whose text changed since the role was last written
         // through writeRole are parsed (see RoleMemo).
         std::optional<RoleMemo::Role> readRole(int64_t accountId, int64_t gameID);
-        // Writes the blocks of `after` whose text differs from the role as readRole gave it
-        // (`before`), removes those it lacks, and updates the role's name and level; the
-        // written role is kept for the account's next request.
-        bool writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, platform::Json&& after);
+        // Writes the blocks of `after` whose value differs from the role as readRole gave it
+        // (`before`, whose texts it takes), removes those it lacks, and updates the role's
+        // name and level; once committed, the written role is kept for the account's next
+        // request.
+        bool writeRole(int64_t accountId, int64_t gameID, RoleMemo::Role&& before, platform::Json&& after);
         // Makes the role with the blocks of `state` (its name and level from its roleDB).
         bool addRole(int64_t accountId, int64_t gameID, const platform::Json& state);
         // Writes the blocks that differ from `before`, and the role's name and level.
@@ -130,6 +131,13 @@ public:
         std::optional<Database::Transaction> _transaction;
         RoleMemo* _memo;
         WorldStore* _store;
+        // The role writeRole wrote, kept in the memo when the transaction commits.
+        struct Written {
+            int64_t accountId;
+            int64_t gameID;
+            RoleMemo::Role role;
+        };
+        std::optional<Written> _written;
     };
 
     ~WorldStore();
