@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -111,8 +112,17 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+    // The socket takes the bytes at once unless its buffer is full; only then is the
+    // write's time limit waited out.
+    const ssize_t sent = ::send(_sock, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
     if (!is_writable()) return -1;
     return ::send(_sock, ptr, size, MSG_NOSIGNAL);
+}
+
+void ConnectionStream::hold(bool held) {
+    const int on = held ? 1 : 0;
+    ::setsockopt(_sock, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

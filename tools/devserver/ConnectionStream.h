@@ -41,6 +41,10 @@ public:
     // of a connection closed with unread bytes.
     void refuse(std::string_view answer, double lingerSeconds);
 
+    // While held, what is written waits in the socket to leave together (an answer's head
+    // and body in one packet, one wake-up of the client); letting go sends it.
+    void hold(bool held);
+
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* ptr, size_t size) override;

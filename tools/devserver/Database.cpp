@@ -135,11 +135,12 @@ void Database::Statement::reset() {
 
 int64_t Database::Statement::integer(int column) const { return sqlite3_column_int64(_statement.get(), column); }
 
-std::string Database::Statement::text(int column) const {
+std::string Database::Statement::text(int column) const { return std::string(view(column)); }
+
+std::string_view Database::Statement::view(int column) const {
     const auto* bytes = sqlite3_column_text(_statement.get(), column);
     if (!bytes) return {};
-    return std::string(reinterpret_cast<const char*>(bytes),
-                       static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column)));
+    return {reinterpret_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column))};
 }
 
 bool Database::Statement::isNull(int column) const {

@@ -42,13 +42,13 @@ namespace devserver {
 
 namespace {
 
-// A strong 64-bit mix of the digest so far with one more word (as in splitmix64): every
-// bit of each word reaches every bit of the result.
+// One more word into the digest. For a given digest the step is one-to-one in the word,
+// and for a given word one-to-one in the digest (an xor, a multiplication by an odd
+// number, an xor with its own high half), so values that differ in one word alone never
+// meet; it is short, as a role has thousands of words and every request walks them.
 uint64_t mix(uint64_t digest, uint64_t word) {
-    uint64_t z = digest ^ (word + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2));
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    const uint64_t z = (digest ^ word) * 0x9e3779b97f4a7c15ULL;
+    return z ^ (z >> 29);
 }
 
 uint64_t mixText(uint64_t digest, std::string_view text) {

@@ -45,9 +45,10 @@ public:
     // Keeps the role, in place of any kept before.
     void keep(int64_t accountId, int64_t gameID, Role role);
 
-    // A 64-bit digest of the value's shape and contents (types, keys in order, numbers,
-    // strings): two values that differ have the same one only by a chance of about one in
-    // 2^64, and walking a value for it costs a fraction of writing it out as text.
+    // A 64-bit digest of the value's shape and contents (types, sizes, keys in order,
+    // numbers, strings), the same for equal values: walking a value for it costs a
+    // fraction of writing it out as text. Values that differ in a single word (a number, a
+    // short text) never share one; others, by a chance of the order of one in 2^64.
     static uint64_t fingerprint(const platform::Json& value);
 
 private:

@@ -260,12 +260,26 @@ bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) 
 // ---- the session's statements ----
 
 WorldStore::Session::Session(Database& database, Lock lock, WorldStore* store)
-    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store) {
+    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store),
+      _groupsReads(lock == Lock::atFirstWrite) {
     if (lock == Lock::atOnce) writing();
+}
+
+WorldStore::Session::~Session() { endReading(); }
+
+void WorldStore::Session::reading() {
+    if (!_groupsReads || _transaction || _reading) return;
+    _reading = _db.reuse("BEGIN")->run();
+}
+
+void WorldStore::Session::endReading() {
+    if (_reading) _db.reuse("COMMIT")->run();
+    _reading = false;
 }
 
 bool WorldStore::Session::writing() {
     if (_transaction) return true;
+    endReading();
     if (_writers) _writing = std::unique_lock(*_writers);
     _transaction.emplace(_db);
     if (_transaction->began()) return true;
@@ -275,6 +289,7 @@ bool WorldStore::Session::writing() {
 }
 
 bool WorldStore::Session::commit() {
+    endReading();
     if (!_transaction) return true;
     const bool kept = _transaction->commit();
     _transaction.reset();
@@ -286,12 +301,14 @@ bool WorldStore::Session::commit() {
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountByName(const std::string& name) {
+    reading();
     auto statement = _db.reuse(kAccountByName);
     statement->bind(1, name);
     return readAccount(*statement);
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountById(const std::string& aUUID) {
+    reading();
     auto statement = _db.reuse(kAccountById);
     statement->bind(1, aUUID);
     return readAccount(*statement);
@@ -321,6 +338,7 @@ bool WorldStore::Session::saveAccountTrack(const Account& account) {
 }
 
 std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId) {
+    reading();
     std::vector<RoleLine> lines;
     auto statement = _db.reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
     statement->bind(1, accountId);
@@ -329,12 +347,14 @@ std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId
 }
 
 bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
+    reading();
     auto statement = _db.reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     return statement->step();
 }
 
 std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gameID) {
+    reading();
     if (!hasRole(accountId, gameID)) return std::nullopt;
     auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
@@ -345,6 +365,7 @@ std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gam
 }
 
 std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, int64_t gameID) {
+    reading();
     if (!hasRole(accountId, gameID)) return std::nullopt;
     std::optional<RoleMemo::Role> kept = _memo ? _memo->take(accountId, gameID) : std::nullopt;
     RoleMemo::Role role;
@@ -352,12 +373,14 @@ std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, i
     statement->bind(1, accountId).bind(2, gameID);
     while (statement->step()) {
         std::string name = statement->text(0);
-        RoleMemo::Block block{statement->text(1), 0};
+        const std::string_view stored = statement->view(1);
         auto was = kept ? kept->blocks.find(name) : std::map<std::string, RoleMemo::Block>::iterator();
-        if (kept && was != kept->blocks.end() && was->second.text == block.text && kept->state.contains(name)) {
+        RoleMemo::Block block;
+        if (kept && was != kept->blocks.end() && was->second.text == stored && kept->state.contains(name)) {
             role.state[name] = std::move(kept->state[name]);
-            block.print = was->second.print;
+            block = std::move(was->second);
         } else {
+            block.text = stored;
             Json value = Json::parse(block.text, nullptr, false);
             // A block that is no JSON reads as null, and stays as stored unless changed.
             if (value.is_discarded()) {
@@ -457,12 +480,14 @@ bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json
 }
 
 bool WorldStore::Session::nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount) {
+    reading();
     auto statement = _db.reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
     statement->bind(1, gameID).bind(2, name).bind(3, exceptAccount);
     return statement->step();
 }
 
 int64_t WorldStore::Session::highestRoleId(int64_t gameID) {
+    reading();
     auto statement = _db.reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
     statement->bind(1, gameID);
     return statement->step() ? statement->integer(0) : 0;

@@ -87,6 +87,7 @@ public:
         // With a store, the session writes in the store's turn and keeps the roles it
         // writes in its memo.
         Session(Database& database, Lock lock, WorldStore* store = nullptr);
+        ~Session();
         Session(const Session&) = delete;
         Session& operator=(const Session&) = delete;
         std::optional<Account> accountByName(const std::string& name);
@@ -120,6 +121,10 @@ public:
         friend class WorldStore;
         // Takes the write lock unless it is held; false when it cannot be had.
         bool writing();
+        // Before the write lock, the reads share one read transaction (one look at the
+        // log instead of one for each), which ends as the lock is taken or the work ends.
+        void reading();
+        void endReading();
         // Keeps what was written; true also when nothing was.
         bool commit();
 
@@ -138,6 +143,8 @@ public:
             RoleMemo::Role role;
         };
         std::optional<Written> _written;
+        bool _groupsReads;
+        bool _reading = false;
     };
 
     ~WorldStore();
