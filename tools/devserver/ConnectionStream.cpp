@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace devserver {
 
@@ -29,6 +30,16 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
         port = ntohs(v6.sin6_port);
     }
     ip = text;
+}
+
+// One end of the connection, as `ask` (getpeername or getsockname) tells it: its address
+// and port; an empty address and -1 when the socket cannot say.
+std::pair<std::string, int> endOf(socket_t sock, int (*ask)(int, sockaddr*, socklen_t*)) {
+    std::pair<std::string, int> end{std::string(), -1};
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (ask(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, end.first, end.second);
+    return end;
 }
 
 }  // namespace
@@ -63,9 +74,13 @@ ConnectionStream::Head ConnectionStream::readHead(size_t maxLineBytes, size_t ma
             lineStart = lineEnd;
         }
         if (_buffer.size() - lineStart > maxLineBytes || _buffer.size() > maxHeadBytes) return Head::tooLarge;
-        if (!waitFor(POLLIN, _readSeconds, _readMicroseconds)) return Head::closed;
+        // What has arrived is taken at once; only an empty socket is waited on.
         char chunk[kChunkBytes];
-        ssize_t n = ::recv(_sock, chunk, sizeof chunk, 0);
+        ssize_t n = ::recv(_sock, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(POLLIN, _readSeconds, _readMicroseconds)) return Head::closed;
+            n = ::recv(_sock, chunk, sizeof chunk, 0);
+        }
         if (n <= 0) return Head::closed;
         _buffer.append(chunk, static_cast<size_t>(n));
     }
@@ -125,16 +140,16 @@ void ConnectionStream::hold(bool held) {
     ::setsockopt(_sock, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
 }
 
+// A connection's two ends stay what they were for its whole life: each is asked of the
+// socket once, at the first request that wants it.
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
+    if (!_remote) _remote = endOf(_sock, ::getpeername);
+    std::tie(ip, port) = *_remote;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
+    if (!_local) _local = endOf(_sock, ::getsockname);
+    std::tie(ip, port) = *_local;
 }
 
 bool ConnectionStream::waitFor(short events, time_t seconds, time_t microseconds) const {

@@ -9,8 +9,10 @@
 #include <httplib.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace devserver {
 
@@ -61,6 +63,7 @@ private:
     std::string _buffer;    // bytes read from the socket
     size_t _offset = 0;     // of the first byte the library has not read yet
     size_t _headEnd = 0;    // just past the head readHead() found
+    mutable std::optional<std::pair<std::string, int>> _remote, _local;  // address and port of each end
 };
 
 }  // namespace devserver

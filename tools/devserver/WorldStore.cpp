@@ -125,6 +125,14 @@ WorldStore::Opened WorldStore::open(const std::string& path, bool fresh) {
     opened.database->deferCheckpoints();
     store->_idle.push_back(std::move(*opened.database));
     store->_open = 1;
+    // A private database in memory is its one connection's, which then writes too.
+    if (!store->_memory) {
+        store->_writer = openAnother(store->_path);
+        if (!store->_writer) {
+            result.error = "devserver: cannot open the world database " + store->_path + " for writing";
+            return result;
+        }
+    }
     result.store = std::move(store);
     return result;
 }
@@ -192,22 +200,27 @@ std::optional<Database> WorldStore::take() {
         if (!_memory && _open < kConnections) {
             ++_open;
             lock.unlock();
-            auto opened = Database::open(_path, false, kBusyMilliseconds);
-            // The file keeps its journal mode; the other settings are each connection's own,
-            // and a connection left at full synchronisation would wait for the disk at
-            // every commit.
-            if (opened.database && opened.database->exec("PRAGMA synchronous=NORMAL") &&
-                opened.database->exec("PRAGMA foreign_keys=ON")) {
-                opened.database->deferCheckpoints();
-                return std::move(opened.database);
-            }
-            platform::Log::warning("devserver: cannot open another connection to {}: {}", _path, opened.error);
+            if (auto another = openAnother(_path)) return another;
             lock.lock();
             --_open;
             if (_open == 0) return std::nullopt;
         }
         _returned.wait(lock);
     }
+}
+
+std::optional<Database> WorldStore::openAnother(const std::string& path) {
+    auto opened = Database::open(path, false, kBusyMilliseconds);
+    // The file keeps its journal mode; the other settings are each connection's own, and
+    // a connection left at full synchronisation would wait for the disk at every commit.
+    if (opened.database && opened.database->exec("PRAGMA synchronous=NORMAL") &&
+        opened.database->exec("PRAGMA foreign_keys=ON")) {
+        opened.database->deferCheckpoints();
+        return std::move(opened.database);
+    }
+    platform::Log::warning("devserver: cannot open another connection to {}: {}", path,
+                           opened.database ? opened.database->lastError() : opened.error);
+    return std::nullopt;
 }
 
 void WorldStore::giveBack(Database database) {
@@ -235,8 +248,7 @@ private:
     std::optional<Database> _database;
 };
 
-void WorldStore::checkpointIfDue(Database& database) {
-    const int pages = database.logPages();
+void WorldStore::checkpointIfDue(Database& database, int pages) {
     int last = _checkpointedAt.load();
     if (pages < last) last = 0;  // the log started over
     if (pages - last < kCheckpointPages || _checkpointing.exchange(true)) return;
@@ -260,7 +272,8 @@ bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) 
 // ---- the session's statements ----
 
 WorldStore::Session::Session(Database& database, Lock lock, WorldStore* store)
-    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store),
+    : _db(&database), _home(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr),
+      _store(store),
       _groupsReads(lock == Lock::atFirstWrite) {
     if (lock == Lock::atOnce) writing();
 }
@@ -269,11 +282,11 @@ WorldStore::Session::~Session() { endReading(); }
 
 void WorldStore::Session::reading() {
     if (!_groupsReads || _transaction || _reading) return;
-    _reading = _db.reuse("BEGIN")->run();
+    _reading = _db->reuse("BEGIN")->run();
 }
 
 void WorldStore::Session::endReading() {
-    if (_reading) _db.reuse("COMMIT")->run();
+    if (_reading) _db->reuse("COMMIT")->run();
     _reading = false;
 }
 
@@ -281,9 +294,14 @@ bool WorldStore::Session::writing() {
     if (_transaction) return true;
     endReading();
     if (_writers) _writing = std::unique_lock(*_writers);
-    _transaction.emplace(_db);
+    // Every write goes through the one writer connection, in the write turn: as nobody
+    // else writes through it, its pages stay as it left them, and a write need not read
+    // them again (another connection's would, after every other account's write).
+    if (_store && _store->_writer) _db = &*_store->_writer;
+    _transaction.emplace(*_db);
     if (_transaction->began()) return true;
     _transaction.reset();
+    _db = &_home;
     if (_writing.owns_lock()) _writing.unlock();
     return false;
 }
@@ -293,30 +311,32 @@ bool WorldStore::Session::commit() {
     if (!_transaction) return true;
     const bool kept = _transaction->commit();
     _transaction.reset();
+    const int logPages = _db->logPages();
+    _db = &_home;
     if (_writing.owns_lock()) _writing.unlock();
     if (kept && _written) _memo->keep(_written->accountId, _written->gameID, std::move(_written->role));
     _written.reset();
-    if (kept && _store) _store->checkpointIfDue(_db);
+    if (kept && _store) _store->checkpointIfDue(_home, logPages);
     return kept;
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountByName(const std::string& name) {
     reading();
-    auto statement = _db.reuse(kAccountByName);
+    auto statement = _db->reuse(kAccountByName);
     statement->bind(1, name);
     return readAccount(*statement);
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountById(const std::string& aUUID) {
     reading();
-    auto statement = _db.reuse(kAccountById);
+    auto statement = _db->reuse(kAccountById);
     statement->bind(1, aUUID);
     return readAccount(*statement);
 }
 
 bool WorldStore::Session::addAccount(Account& account) {
     if (!writing()) return false;
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "INSERT INTO accounts(name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
     statement->bind(1, account.name).bind(2, account.aUUID).bind(3, account.passwdSalt).bind(4, account.passwdHash);
@@ -331,7 +351,7 @@ bool WorldStore::Session::saveAccountTrack(const Account& account) {
     const std::string track = account.loginTrack.dump(), guide = account.guide.dump();
     if (!writing()) return false;
     // A row written with what it holds would still be a page of the log.
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3 AND (login_track <> ?1 OR guide <> ?2)");
     statement->bind(1, track).bind(2, guide).bind(3, account.id);
     return statement->run();
@@ -340,7 +360,7 @@ bool WorldStore::Session::saveAccountTrack(const Account& account) {
 std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId) {
     reading();
     std::vector<RoleLine> lines;
-    auto statement = _db.reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
+    auto statement = _db->reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
     statement->bind(1, accountId);
     while (statement->step()) lines.push_back({statement->integer(0), statement->text(1), statement->integer(2)});
     return lines;
@@ -348,7 +368,7 @@ std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId
 
 bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
     reading();
-    auto statement = _db.reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
+    auto statement = _db->reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     return statement->step();
 }
@@ -356,7 +376,7 @@ bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
 std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gameID) {
     reading();
     if (!hasRole(accountId, gameID)) return std::nullopt;
-    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    auto statement = _db->reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     Json state = Json::object();
     while (statement->step()) state[statement->text(0)] = parsed(statement->text(1), Json());
@@ -369,7 +389,7 @@ std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, i
     if (!hasRole(accountId, gameID)) return std::nullopt;
     std::optional<RoleMemo::Role> kept = _memo ? _memo->take(accountId, gameID) : std::nullopt;
     RoleMemo::Role role;
-    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    auto statement = _db->reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     while (statement->step()) {
         std::string name = statement->text(0);
@@ -414,7 +434,7 @@ bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, RoleMemo:
         if (old == before.blocks.end() || old->second.text != made->second.text) changed.push_back(&made->first);
     }
     if (!writing()) return false;
-    auto write = _db.reuse(
+    auto write = _db->reuse(
         "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (const std::string* name : changed) {
@@ -422,7 +442,7 @@ bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, RoleMemo:
         write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.blocks[*name].text);
         if (!write->run()) return false;
     }
-    auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+    auto erase = _db->reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
     for (const auto& [name, block] : before.blocks) {
         if (after.contains(name)) continue;
         erase->reset();
@@ -437,7 +457,7 @@ bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, RoleMemo:
 }
 
 bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Json& state) {
-    auto role = _db.reuse(
+    auto role = _db->reuse(
         "UPDATE roles SET role_name = ?1, level = ?2 "
         "WHERE account_id = ?3 AND game_id = ?4 AND (role_name <> ?1 OR level <> ?2)");
     role->bind(1, roleNameOf(state)).bind(2, roleFieldOf(state, "level", 1)).bind(3, accountId).bind(4, gameID);
@@ -446,7 +466,7 @@ bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Jso
 
 bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json& state) {
     if (!writing()) return false;
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "INSERT INTO roles(account_id, game_id, role_id, role_name, level) VALUES(?1, ?2, ?3, ?4, ?5)");
     statement->bind(1, accountId).bind(2, gameID).bind(3, roleFieldOf(state, "roleID", 0));
     statement->bind(4, roleNameOf(state)).bind(5, roleFieldOf(state, "level", 1));
@@ -457,7 +477,7 @@ bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json&
 bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json& before, const Json& after) {
     if (!after.is_object()) return false;
     if (!writing()) return false;
-    auto write = _db.reuse(
+    auto write = _db->reuse(
         "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (auto it = after.begin(); it != after.end(); ++it) {
@@ -468,7 +488,7 @@ bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json
         if (!write->run()) return false;
     }
     if (before.is_object()) {
-        auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+        auto erase = _db->reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
         for (auto it = before.begin(); it != before.end(); ++it) {
             if (after.contains(it.key())) continue;
             erase->reset();
@@ -481,14 +501,14 @@ bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json
 
 bool WorldStore::Session::nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount) {
     reading();
-    auto statement = _db.reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
+    auto statement = _db->reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
     statement->bind(1, gameID).bind(2, name).bind(3, exceptAccount);
     return statement->step();
 }
 
 int64_t WorldStore::Session::highestRoleId(int64_t gameID) {
     reading();
-    auto statement = _db.reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
+    auto statement = _db->reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
     statement->bind(1, gameID);
     return statement->step() ? statement->integer(0) : 0;
 }

@@ -12,8 +12,9 @@
 // message naming it and is left as it was. The journal is a write-ahead log.
 //
 // Work runs in transact(): one transaction on a connection of its own (a small pool, so
-// requests of several clients run in parallel and SQLite serialises their writes, each
-// waiting up to kBusyMilliseconds for the write lock). A transaction's changes are kept
+// requests of several clients run in parallel), its writes in this process's write turn
+// on the one connection that writes (SQLite's write lock waits up to kBusyMilliseconds
+// for other processes). A transaction's changes are kept
 // whole or not at all. Work that reads only rows nobody else writes meanwhile (an
 // account's own, while its requests take turns) may take the write lock at its first
 // write instead of at once, so that the lock is held only as long as the write.
@@ -130,7 +131,8 @@ public:
 
         bool writeLine(int64_t accountId, int64_t gameID, const platform::Json& state);
 
-        Database& _db;
+        Database* _db;     // the connection the statements run on: the writer's in the write turn
+        Database& _home;   // the connection the session was given
         std::mutex* _writers;
         std::unique_lock<std::mutex> _writing;  // released after the transaction ends
         std::optional<Database::Transaction> _transaction;
@@ -166,6 +168,7 @@ private:
     static bool migrate(Database& database, int64_t from);
     class Lease;
     std::optional<Database> take();
+    static std::optional<Database> openAnother(const std::string& path);
     void giveBack(Database database);
 
     std::string _path;
@@ -175,10 +178,13 @@ private:
     // handler would have a second writer sleep for milliseconds while the first takes
     // less than one. The lock's busy time-out stays for other processes.
     std::mutex _writers;
+    // The connection every write of this process goes through, in the write turn (none
+    // for a database in memory, whose one connection writes).
+    std::optional<Database> _writer;
     // The log's size at the last checkpoint, and whether one is running.
     std::atomic<int> _checkpointedAt{0};
     std::atomic<bool> _checkpointing{false};
-    void checkpointIfDue(Database& database);
+    void checkpointIfDue(Database& database, int logPages);
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<Database> _idle;
