@@ -132,6 +132,10 @@ WorldStore::Opened WorldStore::open(const std::string& path, bool fresh) {
             result.error = "devserver: cannot open the world database " + store->_path + " for writing";
             return result;
         }
+        // Without a connection of its own, a commit that finds the log long copies it back itself.
+        if (auto own = openAnother(store->_path))
+            store->_checkpointer =
+                std::thread([raw = store.get(), own = std::move(*own)]() mutable { raw->checkpointer(std::move(own)); });
     }
     result.store = std::move(store);
     return result;
@@ -186,7 +190,14 @@ bool WorldStore::migrate(Database& db, int64_t from) {
     return transaction.commit();
 }
 
-WorldStore::~WorldStore() = default;
+WorldStore::~WorldStore() {
+    {
+        std::lock_guard lock(_checkpointMutex);
+        _closing = true;
+    }
+    _checkpointWake.notify_one();
+    if (_checkpointer.joinable()) _checkpointer.join();
+}
 
 std::optional<Database> WorldStore::take() {
     std::unique_lock lock(_mutex);
@@ -251,10 +262,37 @@ private:
 void WorldStore::checkpointIfDue(Database& database, int pages) {
     int last = _checkpointedAt.load();
     if (pages < last) last = 0;  // the log started over
-    if (pages - last < kCheckpointPages || _checkpointing.exchange(true)) return;
+    if (pages - last < kCheckpointPages) return;
+    {
+        std::lock_guard lock(_checkpointMutex);
+        if (_checkpointer.joinable()) {
+            // The copy waits for the disk: the checkpointer does it, not the request.
+            _checkpointDue = pages;
+            _checkpointWake.notify_one();
+            return;
+        }
+    }
+    if (_checkpointing.exchange(true)) return;
     database.checkpoint();
     _checkpointedAt = pages;
     _checkpointing = false;
+}
+
+void WorldStore::checkpointer(Database database) {
+    std::unique_lock lock(_checkpointMutex);
+    for (;;) {
+        _checkpointWake.wait(lock, [&] { return _closing || _checkpointDue > 0; });
+        if (_closing) return;
+        const int pages = _checkpointDue;
+        _checkpointDue = 0;
+        // Asked again while the last copy ran, for what that copy took already.
+        const int last = _checkpointedAt.load();
+        if (pages >= last && pages - last < kCheckpointPages) continue;
+        lock.unlock();
+        database.checkpoint();
+        _checkpointedAt = pages;
+        lock.lock();
+    }
 }
 
 bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) {

@@ -27,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/Database.h"
@@ -43,9 +44,11 @@ public:
     static constexpr int64_t kApplicationId = 0x50657457;  // "PetW"
     static constexpr int kBusyMilliseconds = 10000;
     static constexpr size_t kConnections = 8;
-    // The log's growth, in pages, past which a commit copies it back into the file (after
-    // it let go of the write turn, one connection at a time), as SQLite's own automatic
-    // checkpoint would at each commit once the log is that long.
+    // The log's growth, in pages, past which it is copied back into the file, as SQLite's
+    // own automatic checkpoint would at each commit once the log is that long: by a thread
+    // of the store's with a connection of its own, so that no request waits for the disk
+    // (by the commit itself, after it let go of the write turn, should that connection be
+    // refused).
     static constexpr int kCheckpointPages = 1000;
     static constexpr const char* IN_MEMORY = ":memory:";
 
@@ -185,6 +188,12 @@ private:
     std::atomic<int> _checkpointedAt{0};
     std::atomic<bool> _checkpointing{false};
     void checkpointIfDue(Database& database, int logPages);
+    void checkpointer(Database database);
+    std::mutex _checkpointMutex;
+    std::condition_variable _checkpointWake;
+    int _checkpointDue = 0;  // the log's pages a commit saw past the mark; 0: none asked
+    bool _closing = false;
+    std::thread _checkpointer;
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<Database> _idle;
