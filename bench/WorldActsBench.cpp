@@ -158,6 +158,9 @@ public:
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
+        // The world copies its log back on a thread of its own, never in a request: neither
+        // does this side in an act.
+        exec("PRAGMA wal_autocheckpoint=0");
         _account = prepare(
             "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts "
             "WHERE aUUID = ?1");
@@ -376,7 +379,8 @@ void BM_WorldActs(benchmark::State& state) {
     size_t manyCount = 0;
     for (const Timings& t : many) manyCount += t.count();
     const double manyRate = static_cast<double>(manyCount) / manySeconds;
-    // The means carry the log's checkpoints on both sides; the medians leave them out.
+    // Neither side copies its log back within an act; the means still carry the rare slow
+    // act of a loaded machine, which the medians leave out.
     for (size_t act = 0; act < kActCount; ++act) {
         const double perAct = mean(single.seconds[act]), rawPerAct = mean(rawSeconds[act]);
         const double p50 = quantile(single.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
