@@ -10,17 +10,19 @@
 // - Raw SQLite: the statements one act makes on the same rows (the account read, the
 //   role's presence and blocks read, the blocks the act changed written with their stored
 //   text, the role's line and the account's track updated, in one write transaction),
-//   prepared once, each right after the one client's same act, on the same account in a
-//   page-for-page copy of the world's file made before the clock runs (so that neither
-//   side's page cache is emptied by the other's writes). The blocks each act changes are
-//   found by a probe: one act of a spare account, its blocks read before and after.
-//   `per_raw_sqlite` is the world's time per act over raw SQLite's.
+//   prepared once. The one client plays as many rounds again on other accounts, and after
+//   each of its acts raw SQLite does the same act on the same account in a page-for-page
+//   copy of the world's file made before the clock runs (so that neither side's page
+//   cache is emptied by the other's writes, and both meet the machine as it is then). The
+//   blocks each act changes are found by a probe: one act of a spare account, its blocks
+//   read before and after. `per_raw_sqlite` is the world's time per act over raw
+//   SQLite's, both taken from those alternating acts.
 // - Eight clients on eight accounts at once, each playing as many rounds as the one did:
 //   `eight_per_one` is their acts per second over the one's; `p99_ms` their slowest
 //   hundredth.
-// The machine may be shared: the one client (with raw SQLite beside it) and the eight take
-// turns in slices of rounds, so that a change in the machine's load weighs on both sides
-// of each ratio alike.
+// The machine may be shared: the one client alone, the one beside raw SQLite and the eight
+// take turns in slices of rounds, so that a change in the machine's load weighs on both
+// sides of each ratio alike.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sqlite3.h>
@@ -308,6 +310,7 @@ void BM_WorldActs(benchmark::State& state) {
         return players;
     };
     std::vector<Player> one = newPlayers(kRounds);
+    std::vector<Player> paired = newPlayers(kRounds);  // the one's accounts beside raw SQLite
     std::vector<std::vector<Player>> eight;
     for (int c = 0; c < kClients; ++c) eight.push_back(newPlayers(kRounds));
     // The blocks each act writes: one act of a spare account, its blocks before and after.
@@ -324,7 +327,7 @@ void BM_WorldActs(benchmark::State& state) {
         if (!reader.copyTo(rawFile)) state.SkipWithError("the world's file cannot be copied");
     }
 
-    Timings single;
+    Timings single, beside;
     std::vector<Timings> many(kClients);
     double singleSeconds = 0, manySeconds = 0, singleCpu = 0, manyCpu = 0;
     std::vector<double> rawSeconds[kActCount];
@@ -338,21 +341,18 @@ void BM_WorldActs(benchmark::State& state) {
             for (int slice = 0; slice < kSlices; ++slice) {
                 const size_t from = static_cast<size_t>(kRounds * slice / kSlices);
                 const size_t to = static_cast<size_t>(kRounds * (slice + 1) / kSlices);
-                // The one client's time is the slice's, less what raw SQLite took beside it.
+                // The one client alone, for the eight's measure.
                 const double cpuBefore = cpuSeconds();
                 const auto sliceBegan = Clock::now();
-                double rawCpu = 0, rawWall = 0;
-                oneClient.play(one, from, to, single, [&](size_t p, size_t act) {
-                    const double rawCpuBefore = cpuSeconds();
+                oneClient.play(one, from, to, single, [](size_t, size_t) {});
+                singleSeconds += std::chrono::duration<double>(Clock::now() - sliceBegan).count();
+                singleCpu += cpuSeconds() - cpuBefore;
+                // The one client again on other accounts, raw SQLite's same act after each.
+                oneClient.play(paired, from, to, beside, [&](size_t p, size_t act) {
                     const auto began = Clock::now();
-                    if (!raw.act(one[p].uuid, changed[act])) ++rawFailed;
-                    const double took = std::chrono::duration<double>(Clock::now() - began).count();
-                    rawSeconds[act].push_back(took);
-                    rawWall += took;
-                    rawCpu += cpuSeconds() - rawCpuBefore;
+                    if (!raw.act(paired[p].uuid, changed[act])) ++rawFailed;
+                    rawSeconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
                 });
-                singleSeconds += std::chrono::duration<double>(Clock::now() - sliceBegan).count() - rawWall;
-                singleCpu += cpuSeconds() - cpuBefore - rawCpu;
                 const auto began = Clock::now();
                 const double cpuBeforeMany = cpuSeconds();
                 std::vector<std::thread> clients;
@@ -370,7 +370,7 @@ void BM_WorldActs(benchmark::State& state) {
     server.stop();
 
     std::vector<double> all;
-    int64_t failed = single.failed;
+    int64_t failed = single.failed + beside.failed;
     for (const Timings& t : many) {
         failed += t.failed;
         for (const auto& s : t.seconds) all.insert(all.end(), s.begin(), s.end());
@@ -382,13 +382,15 @@ void BM_WorldActs(benchmark::State& state) {
     // Neither side copies its log back within an act; the means still carry the rare slow
     // act of a loaded machine, which the medians leave out.
     for (size_t act = 0; act < kActCount; ++act) {
-        const double perAct = mean(single.seconds[act]), rawPerAct = mean(rawSeconds[act]);
-        const double p50 = quantile(single.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
+        const double perAct = mean(beside.seconds[act]), rawPerAct = mean(rawSeconds[act]);
+        const double p50 = quantile(beside.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
         std::string blocks;
         for (const std::string& name : changed[act]) blocks += (blocks.empty() ? "" : ",") + name;
-        std::printf("%-16s one client %.1f us per act (p50 %.1f us), raw SQLite %.1f us (p50 %.1f us; writes %s): "
+        std::printf("%-16s one client alone %.1f us per act (p50 %.1f us); beside raw SQLite %.1f us (p50 %.1f us), "
+                    "raw SQLite %.1f us (p50 %.1f us; writes %s): "
                     "per_raw_sqlite %.2f (p50 %.2f)\n",
-                    kActs[act], perAct * 1e6, p50 * 1e6, rawPerAct * 1e6, rawP50 * 1e6, blocks.c_str(),
+                    kActs[act], mean(single.seconds[act]) * 1e6, quantile(single.seconds[act], 0.5) * 1e6, perAct * 1e6,
+                    p50 * 1e6, rawPerAct * 1e6, rawP50 * 1e6, blocks.c_str(),
                     perAct / rawPerAct, p50 / rawP50);
         state.counters[std::string(kActs[act]) + "_per_raw_sqlite"] = perAct / rawPerAct;
         state.counters[std::string(kActs[act]) + "_per_raw_sqlite_p50"] = p50 / rawP50;
