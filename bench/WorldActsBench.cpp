@@ -10,12 +10,19 @@
 // - Raw SQLite: the statements one act makes on the same rows (the account read, the
 //   role's presence and blocks read, the blocks the act changed written with their stored
 //   text, the role's line and the account's track updated, in one write transaction),
-//   prepared once, on the same file after the world stopped. The blocks each act changes
-//   are found by a probe: one act of a spare account, its blocks read before and after.
-//   `per_raw_sqlite` is the world's time per act over raw SQLite's.
+//   prepared once. The one client plays as many rounds again on other accounts, and after
+//   each of its acts raw SQLite does the same act on the same account in a page-for-page
+//   copy of the world's file made before the clock runs (so that neither side's page
+//   cache is emptied by the other's writes, and both meet the machine as it is then). The
+//   blocks each act changes are found by a probe: one act of a spare account, its blocks
+//   read before and after. `per_raw_sqlite` is the world's time per act over raw
+//   SQLite's, both taken from those alternating acts.
 // - Eight clients on eight accounts at once, each playing as many rounds as the one did:
 //   `eight_per_one` is their acts per second over the one's; `p99_ms` their slowest
 //   hundredth.
+// The machine may be shared: the one client alone, the one beside raw SQLite and the eight
+// take turns in slices of rounds, so that a change in the machine's load weighs on both
+// sides of each ratio alike.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <sqlite3.h>
@@ -27,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -48,6 +56,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 100;  // per client
 constexpr int kClients = 8;
+constexpr int kSlices = 5;  // turns of the one client and the eight
 constexpr const char* kActs[] = {"adjustFormation", "takeAward", "buyObject"};
 constexpr size_t kActCount = std::size(kActs);
 
@@ -101,20 +110,26 @@ struct Timings {
     }
 };
 
-// One client playing `rounds` rounds, one account a round.
-void play(int port, std::vector<Player>& players, Timings& timings) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    for (Player& player : players)
-        for (int turn = 0; turn < 3; ++turn)
-            for (size_t act = 0; act < kActCount; ++act) {
-                const std::string path = player.path(paramsOf(act, turn));
-                const auto began = Clock::now();
-                auto result = client.Get(path);
-                timings.seconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
-                if (!succeeded(result)) ++timings.failed;
-            }
-}
+// One client: its kept-alive connection, playing rounds of its accounts. `beside`, when
+// set, is run after each act with the account's index and the act.
+struct Client {
+    httplib::Client connection;
+    explicit Client(int port) : connection("127.0.0.1", port) { connection.set_keep_alive(true); }
+
+    template <typename Beside>
+    void play(std::vector<Player>& players, size_t from, size_t to, Timings& timings, Beside&& beside) {
+        for (size_t p = from; p < to; ++p)
+            for (int turn = 0; turn < 3; ++turn)
+                for (size_t act = 0; act < kActCount; ++act) {
+                    const std::string path = players[p].path(paramsOf(act, turn));
+                    const auto began = Clock::now();
+                    auto result = connection.Get(path);
+                    timings.seconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
+                    if (!succeeded(result)) ++timings.failed;
+                    beside(p, act);
+                }
+    }
+};
 
 // The processor time of the whole process (the world's threads and the clients').
 double cpuSeconds() {
@@ -145,6 +160,9 @@ public:
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
+        // The world copies its log back on a thread of its own, never in a request: neither
+        // does this side in an act.
+        exec("PRAGMA wal_autocheckpoint=0");
         _account = prepare(
             "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts "
             "WHERE aUUID = ?1");
@@ -224,6 +242,17 @@ public:
         return exec("COMMIT");
     }
 
+    // A page-for-page copy of the database, as it stands, in `path`.
+    bool copyTo(const std::string& path) {
+        sqlite3* copy = nullptr;
+        bool done = sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+        sqlite3_backup* backup = done ? sqlite3_backup_init(copy, "main", _db, "main") : nullptr;
+        done = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (backup) sqlite3_backup_finish(backup);
+        sqlite3_close_v2(copy);
+        return done;
+    }
+
 private:
     sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -258,6 +287,7 @@ void BM_WorldActs(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string file = folder / "world.sqlite";
+    const std::string rawFile = folder / "raw.sqlite";
     devserver::DevServer::Options options;
     options.worldDir = WORLD_ACTS_BENCH_WORLD;
     options.dataFile = file;
@@ -280,6 +310,7 @@ void BM_WorldActs(benchmark::State& state) {
         return players;
     };
     std::vector<Player> one = newPlayers(kRounds);
+    std::vector<Player> paired = newPlayers(kRounds);  // the one's accounts beside raw SQLite
     std::vector<std::vector<Player>> eight;
     for (int c = 0; c < kClients; ++c) eight.push_back(newPlayers(kRounds));
     // The blocks each act writes: one act of a spare account, its blocks before and after.
@@ -293,42 +324,53 @@ void BM_WorldActs(benchmark::State& state) {
             for (const auto& [name, text] : reader.blocksOf(probe.uuid))
                 if (before[name] != text) changed[act].push_back(name);
         }
+        if (!reader.copyTo(rawFile)) state.SkipWithError("the world's file cannot be copied");
     }
 
-    Timings single;
+    Timings single, beside;
     std::vector<Timings> many(kClients);
     double singleSeconds = 0, manySeconds = 0, singleCpu = 0, manyCpu = 0;
-    for (auto _ : state) {
-        auto began = Clock::now();
-        const double cpuBefore = cpuSeconds();
-        play(server.port(), one, single);
-        singleSeconds = std::chrono::duration<double>(Clock::now() - began).count();
-        singleCpu = cpuSeconds() - cpuBefore;
-        began = Clock::now();
-        const double cpuBeforeMany = cpuSeconds();
-        std::vector<std::thread> clients;
-        for (int c = 0; c < kClients; ++c)
-            clients.emplace_back([&, c] { play(server.port(), eight[static_cast<size_t>(c)], many[static_cast<size_t>(c)]); });
-        for (auto& client : clients) client.join();
-        manySeconds = std::chrono::duration<double>(Clock::now() - began).count();
-        manyCpu = cpuSeconds() - cpuBeforeMany;
+    std::vector<double> rawSeconds[kActCount];
+    int64_t rawFailed = 0;
+    {
+        RawWorld raw(rawFile);
+        Client oneClient(server.port());
+        std::vector<std::unique_ptr<Client>> eightClients;
+        for (int c = 0; c < kClients; ++c) eightClients.push_back(std::make_unique<Client>(server.port()));
+        for (auto _ : state) {
+            for (int slice = 0; slice < kSlices; ++slice) {
+                const size_t from = static_cast<size_t>(kRounds * slice / kSlices);
+                const size_t to = static_cast<size_t>(kRounds * (slice + 1) / kSlices);
+                // The one client alone, for the eight's measure.
+                const double cpuBefore = cpuSeconds();
+                const auto sliceBegan = Clock::now();
+                oneClient.play(one, from, to, single, [](size_t, size_t) {});
+                singleSeconds += std::chrono::duration<double>(Clock::now() - sliceBegan).count();
+                singleCpu += cpuSeconds() - cpuBefore;
+                // The one client again on other accounts, raw SQLite's same act after each.
+                oneClient.play(paired, from, to, beside, [&](size_t p, size_t act) {
+                    const auto began = Clock::now();
+                    if (!raw.act(paired[p].uuid, changed[act])) ++rawFailed;
+                    rawSeconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
+                });
+                const auto began = Clock::now();
+                const double cpuBeforeMany = cpuSeconds();
+                std::vector<std::thread> clients;
+                for (int c = 0; c < kClients; ++c)
+                    clients.emplace_back([&, c] {
+                        const auto at = static_cast<size_t>(c);
+                        eightClients[at]->play(eight[at], from, to, many[at], [](size_t, size_t) {});
+                    });
+                for (auto& client : clients) client.join();
+                manySeconds += std::chrono::duration<double>(Clock::now() - began).count();
+                manyCpu += cpuSeconds() - cpuBeforeMany;
+            }
+        }
     }
     server.stop();
 
-    // The same statements on raw SQLite, act by act, on the one client's accounts.
-    RawWorld raw(file);
-    std::vector<double> rawSeconds[kActCount];
-    int64_t rawFailed = 0;
-    for (size_t act = 0; act < kActCount; ++act)
-        for (const Player& player : one)
-            for (int turn = 0; turn < 3; ++turn) {
-                const auto began = Clock::now();
-                if (!raw.act(player.uuid, changed[act])) ++rawFailed;
-                rawSeconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
-            }
-
     std::vector<double> all;
-    int64_t failed = single.failed;
+    int64_t failed = single.failed + beside.failed;
     for (const Timings& t : many) {
         failed += t.failed;
         for (const auto& s : t.seconds) all.insert(all.end(), s.begin(), s.end());
@@ -337,15 +379,18 @@ void BM_WorldActs(benchmark::State& state) {
     size_t manyCount = 0;
     for (const Timings& t : many) manyCount += t.count();
     const double manyRate = static_cast<double>(manyCount) / manySeconds;
-    // The means carry the log's checkpoints on both sides; the medians leave them out.
+    // Neither side copies its log back within an act; the means still carry the rare slow
+    // act of a loaded machine, which the medians leave out.
     for (size_t act = 0; act < kActCount; ++act) {
-        const double perAct = mean(single.seconds[act]), rawPerAct = mean(rawSeconds[act]);
-        const double p50 = quantile(single.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
+        const double perAct = mean(beside.seconds[act]), rawPerAct = mean(rawSeconds[act]);
+        const double p50 = quantile(beside.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
         std::string blocks;
         for (const std::string& name : changed[act]) blocks += (blocks.empty() ? "" : ",") + name;
-        std::printf("%-16s one client %.1f us per act (p50 %.1f us), raw SQLite %.1f us (p50 %.1f us; writes %s): "
+        std::printf("%-16s one client alone %.1f us per act (p50 %.1f us); beside raw SQLite %.1f us (p50 %.1f us), "
+                    "raw SQLite %.1f us (p50 %.1f us; writes %s): "
                     "per_raw_sqlite %.2f (p50 %.2f)\n",
-                    kActs[act], perAct * 1e6, p50 * 1e6, rawPerAct * 1e6, rawP50 * 1e6, blocks.c_str(),
+                    kActs[act], mean(single.seconds[act]) * 1e6, quantile(single.seconds[act], 0.5) * 1e6, perAct * 1e6,
+                    p50 * 1e6, rawPerAct * 1e6, rawP50 * 1e6, blocks.c_str(),
                     perAct / rawPerAct, p50 / rawP50);
         state.counters[std::string(kActs[act]) + "_per_raw_sqlite"] = perAct / rawPerAct;
         state.counters[std::string(kActs[act]) + "_per_raw_sqlite_p50"] = p50 / rawP50;

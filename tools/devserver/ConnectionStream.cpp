@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace devserver {
 
@@ -28,6 +30,16 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port) {
         port = ntohs(v6.sin6_port);
     }
     ip = text;
+}
+
+// One end of the connection, as `ask` (getpeername or getsockname) tells it: its address
+// and port; an empty address and -1 when the socket cannot say.
+std::pair<std::string, int> endOf(socket_t sock, int (*ask)(int, sockaddr*, socklen_t*)) {
+    std::pair<std::string, int> end{std::string(), -1};
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (ask(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, end.first, end.second);
+    return end;
 }
 
 }  // namespace
@@ -62,9 +74,13 @@ ConnectionStream::Head ConnectionStream::readHead(size_t maxLineBytes, size_t ma
             lineStart = lineEnd;
         }
         if (_buffer.size() - lineStart > maxLineBytes || _buffer.size() > maxHeadBytes) return Head::tooLarge;
-        if (!waitFor(POLLIN, _readSeconds, _readMicroseconds)) return Head::closed;
+        // What has arrived is taken at once; only an empty socket is waited on.
         char chunk[kChunkBytes];
-        ssize_t n = ::recv(_sock, chunk, sizeof chunk, 0);
+        ssize_t n = ::recv(_sock, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(POLLIN, _readSeconds, _readMicroseconds)) return Head::closed;
+            n = ::recv(_sock, chunk, sizeof chunk, 0);
+        }
         if (n <= 0) return Head::closed;
         _buffer.append(chunk, static_cast<size_t>(n));
     }
@@ -111,20 +127,29 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+    // The socket takes the bytes at once unless its buffer is full; only then is the
+    // write's time limit waited out.
+    const ssize_t sent = ::send(_sock, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
     if (!is_writable()) return -1;
     return ::send(_sock, ptr, size, MSG_NOSIGNAL);
 }
 
+void ConnectionStream::hold(bool held) {
+    const int on = held ? 1 : 0;
+    ::setsockopt(_sock, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+}
+
+// A connection's two ends stay what they were for its whole life: each is asked of the
+// socket once, at the first request that wants it.
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
+    if (!_remote) _remote = endOf(_sock, ::getpeername);
+    std::tie(ip, port) = *_remote;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getsockname(_sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) addressOf(address, ip, port);
+    if (!_local) _local = endOf(_sock, ::getsockname);
+    std::tie(ip, port) = *_local;
 }
 
 bool ConnectionStream::waitFor(short events, time_t seconds, time_t microseconds) const {

@@ -9,8 +9,10 @@
 #include <httplib.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace devserver {
 
@@ -41,6 +43,10 @@ public:
     // of a connection closed with unread bytes.
     void refuse(std::string_view answer, double lingerSeconds);
 
+    // While held, what is written waits in the socket to leave together (an answer's head
+    // and body in one packet, one wake-up of the client); letting go sends it.
+    void hold(bool held);
+
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* ptr, size_t size) override;
@@ -57,6 +63,7 @@ private:
     std::string _buffer;    // bytes read from the socket
     size_t _offset = 0;     // of the first byte the library has not read yet
     size_t _headEnd = 0;    // just past the head readHead() found
+    mutable std::optional<std::pair<std::string, int>> _remote, _local;  // address and port of each end
 };
 
 }  // namespace devserver

@@ -1,10 +1,26 @@
 #include "devserver/Database.h"
 
+#include <mutex>
+
 #include "platform/core/Log.h"
 
 namespace devserver {
 
+namespace {
+
+// SQLite counts every allocation it makes under one process-wide mutex unless told not
+// to; the world's connections, each on its own thread, would queue there for every row
+// they read. The setting is taken only before SQLite first starts in the process (later
+// it is refused, and the count stays on).
+void settleSqlite() {
+    static std::once_flag settled;
+    std::call_once(settled, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
+
 Database::Opened Database::open(const std::string& path, bool create, int busyMilliseconds) {
+    settleSqlite();
     Opened result;
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -119,11 +135,12 @@ void Database::Statement::reset() {
 
 int64_t Database::Statement::integer(int column) const { return sqlite3_column_int64(_statement.get(), column); }
 
-std::string Database::Statement::text(int column) const {
+std::string Database::Statement::text(int column) const { return std::string(view(column)); }
+
+std::string_view Database::Statement::view(int column) const {
     const auto* bytes = sqlite3_column_text(_statement.get(), column);
     if (!bytes) return {};
-    return std::string(reinterpret_cast<const char*>(bytes),
-                       static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column)));
+    return {reinterpret_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column))};
 }
 
 bool Database::Statement::isNull(int column) const {

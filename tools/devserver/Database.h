@@ -43,6 +43,8 @@ public:
 
         int64_t integer(int column) const;
         std::string text(int column) const;
+        // The column's text where SQLite holds it: good until the statement steps or resets.
+        std::string_view view(int column) const;
         bool isNull(int column) const;
 
     private:

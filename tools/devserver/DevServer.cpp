@@ -538,11 +538,20 @@ struct DevServer::Impl {
         }
     };
 
-    void record(const Request& request) {
-        log.push_back(request);
-        while (log.size() > kRequestWindow) log.pop_front();
+    // Keeps the request for the tests that look at it. Every request passes here, so the
+    // copy is made, and the oldest one let go, outside the lock.
+    void record(const Request& request, double& wait) {
+        Request kept = request;
+        std::deque<Request> gone;
+        std::lock_guard lock(mutex);
+        log.push_back(std::move(kept));
+        while (log.size() > kRequestWindow) {
+            gone.push_back(std::move(log.front()));
+            log.pop_front();
+        }
         ++logged;
         ++loggedByAct[request.act];
+        wait = delay;
     }
 
     // Ends connections that hold a worker without a request: one whose request head has
@@ -597,11 +606,7 @@ struct DevServer::Impl {
         if (claimed && answers) signatures.answered(*claimed, sign, reply);
         if (claimed && !answers) signatures.forget(*claimed, sign);
         double wait = 0;
-        {
-            std::lock_guard lock(mutex);
-            record(request);
-            wait = delay;
-        }
+        record(request, wait);
         wait += reply.delaySeconds;
         if (wait > 0 || reply.neverAnswer) {
             ++waitingOnPurpose;

@@ -80,7 +80,9 @@ bool RequestHeadServer::process_and_close_socket(socket_t sock) {
                 break;
             }
             bool closed = false;
+            stream.hold(true);
             served = process_request(stream, left == 1 || body.hasBody, closed, nullptr);
+            stream.hold(false);
             // A head the library refused before reading all of it leaves its rest behind,
             // which is no request.
             if (!served || closed || body.hasBody || !stream.headTaken()) break;

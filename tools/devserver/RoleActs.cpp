@@ -166,7 +166,7 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     // A tutorial step heard for the first time gives its gift with this reply.
     _guideGifts.give(state, context.guideSteps, reply);
     const bool saved = make ? session->addRole(account->id, context.gameID, state)
-                            : session->writeRole(account->id, context.gameID, *stored, std::move(state));
+                            : session->writeRole(account->id, context.gameID, std::move(*stored), std::move(state));
     if (!saved) return Reply::error("common_server_error").withMessage("devserver: the role could not be stored");
     return reply;
 }
@@ -267,8 +267,17 @@ Reply RoleActs::cannedAct(ActCall& call) const {
 
     // The client books what the reply names as taken and given (the costs, the items used,
     // the drops) on top of the blocks the reply carries: those are the role as it stood
-    // before the act, so that after the booking the client holds what is stored.
-    const Json before = state;
+    // before the act, so that after the booking the client holds what is stored. Only the
+    // blocks the reply can carry are kept from before: the reply's own names, and those the
+    // opening of a box or package adds to it.
+    Json before = Json::object();
+    auto keepBefore = [&](const std::string& key) {
+        if (key != EXTENDED_BLOCK && !before.contains(key))
+            if (auto it = state.find(key); it != state.end()) before[key] = *it;
+    };
+    for (auto it = data.begin(); it != data.end(); ++it) keepBefore(it.key());
+    for (const Opened& opened : kOpened)
+        for (const char* added : {opened.idField, opened.countField}) keepBefore(added);
     std::set<std::string> records;
     if (!isRead(act)) {
         for (const Opened& opened : kOpened)

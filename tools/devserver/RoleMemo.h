@@ -4,8 +4,11 @@
 // last request. The stored text stays the truth: a reader compares it with what is kept
 // and parses any block that differs, whoever changed it.
 //
+// Each block also carries a fingerprint of its parsed value (see fingerprint), so that
+// writing the role back turns into text only the blocks whose value an act changed.
+//
 // A role is taken out while a request works on it (the request changes it in place) and
-// kept again only once its change is written, so a refused or failed request leaves
+// kept again only once its change is stored, so a refused or failed request leaves
 // nothing behind. At most kRoles roles are kept; the one asked for longest ago goes first.
 // Safe to use from several threads.
 #include <cstddef>
@@ -27,8 +30,13 @@ class RoleMemo {
 public:
     static constexpr size_t kRoles = 64;
 
+    // A block as stored: its text, and the fingerprint of the value parsed from it.
+    struct Block {
+        std::string text;
+        uint64_t print = 0;
+    };
     struct Role {
-        std::map<std::string, std::string> texts;  // block name to the text it was parsed from
+        std::map<std::string, Block> blocks;              // by block name
         platform::Json state = platform::Json::object();  // the blocks, parsed
     };
 
@@ -36,6 +44,12 @@ public:
     std::optional<Role> take(int64_t accountId, int64_t gameID);
     // Keeps the role, in place of any kept before.
     void keep(int64_t accountId, int64_t gameID, Role role);
+
+    // A 64-bit digest of the value's shape and contents (types, sizes, keys in order,
+    // numbers, strings), the same for equal values: walking a value for it costs a
+    // fraction of writing it out as text. Values that differ in a single word (a number, a
+    // short text) never share one; others, by a chance of the order of one in 2^64.
+    static uint64_t fingerprint(const platform::Json& value);
 
 private:
     using Key = std::pair<int64_t, int64_t>;

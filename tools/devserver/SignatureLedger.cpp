@@ -48,18 +48,26 @@ void SignatureLedger::prune(Account& book) {
 }
 
 void SignatureLedger::answered(const std::string& account, const std::string& sign, const Reply& reply) {
-    std::lock_guard lock(_mutex);
-    auto book = _accounts.find(account);
-    if (book == _accounts.end()) return;
-    if (auto it = book->second.entries.find(sign); it != book->second.entries.end()) it->second.answer = reply;
+    // Every request passes here: the copy is made, and what it replaces let go, outside
+    // the lock that all of them share.
+    std::optional<Reply> answer = reply;
+    {
+        std::lock_guard lock(_mutex);
+        auto book = _accounts.find(account);
+        if (book == _accounts.end()) return;
+        if (auto it = book->second.entries.find(sign); it != book->second.entries.end()) answer.swap(it->second.answer);
+    }
 }
 
 void SignatureLedger::delivered(const std::string& account, const std::string& sign, bool arrived) {
+    std::optional<Reply> done;  // a delivered answer is never sent again
     std::lock_guard lock(_mutex);
     auto book = _accounts.find(account);
     if (book == _accounts.end()) return;
-    if (auto it = book->second.entries.find(sign); it != book->second.entries.end())
+    if (auto it = book->second.entries.find(sign); it != book->second.entries.end()) {
         it->second.arrived = it->second.arrived || arrived;
+        if (it->second.arrived) done.swap(it->second.answer);
+    }
 }
 
 void SignatureLedger::forget(const std::string& account, const std::string& sign) {

@@ -125,6 +125,18 @@ WorldStore::Opened WorldStore::open(const std::string& path, bool fresh) {
     opened.database->deferCheckpoints();
     store->_idle.push_back(std::move(*opened.database));
     store->_open = 1;
+    // A private database in memory is its one connection's, which then writes too.
+    if (!store->_memory) {
+        store->_writer = openAnother(store->_path);
+        if (!store->_writer) {
+            result.error = "devserver: cannot open the world database " + store->_path + " for writing";
+            return result;
+        }
+        // Without a connection of its own, a commit that finds the log long copies it back itself.
+        if (auto own = openAnother(store->_path))
+            store->_checkpointer =
+                std::thread([raw = store.get(), own = std::move(*own)]() mutable { raw->checkpointer(std::move(own)); });
+    }
     result.store = std::move(store);
     return result;
 }
@@ -178,7 +190,14 @@ bool WorldStore::migrate(Database& db, int64_t from) {
     return transaction.commit();
 }
 
-WorldStore::~WorldStore() = default;
+WorldStore::~WorldStore() {
+    {
+        std::lock_guard lock(_checkpointMutex);
+        _closing = true;
+    }
+    _checkpointWake.notify_one();
+    if (_checkpointer.joinable()) _checkpointer.join();
+}
 
 std::optional<Database> WorldStore::take() {
     std::unique_lock lock(_mutex);
@@ -192,22 +211,27 @@ std::optional<Database> WorldStore::take() {
         if (!_memory && _open < kConnections) {
             ++_open;
             lock.unlock();
-            auto opened = Database::open(_path, false, kBusyMilliseconds);
-            // The file keeps its journal mode; the other settings are each connection's own,
-            // and a connection left at full synchronisation would wait for the disk at
-            // every commit.
-            if (opened.database && opened.database->exec("PRAGMA synchronous=NORMAL") &&
-                opened.database->exec("PRAGMA foreign_keys=ON")) {
-                opened.database->deferCheckpoints();
-                return std::move(opened.database);
-            }
-            platform::Log::warning("devserver: cannot open another connection to {}: {}", _path, opened.error);
+            if (auto another = openAnother(_path)) return another;
             lock.lock();
             --_open;
             if (_open == 0) return std::nullopt;
         }
         _returned.wait(lock);
     }
+}
+
+std::optional<Database> WorldStore::openAnother(const std::string& path) {
+    auto opened = Database::open(path, false, kBusyMilliseconds);
+    // The file keeps its journal mode; the other settings are each connection's own, and
+    // a connection left at full synchronisation would wait for the disk at every commit.
+    if (opened.database && opened.database->exec("PRAGMA synchronous=NORMAL") &&
+        opened.database->exec("PRAGMA foreign_keys=ON")) {
+        opened.database->deferCheckpoints();
+        return std::move(opened.database);
+    }
+    platform::Log::warning("devserver: cannot open another connection to {}: {}", path,
+                           opened.database ? opened.database->lastError() : opened.error);
+    return std::nullopt;
 }
 
 void WorldStore::giveBack(Database database) {
@@ -235,14 +259,40 @@ private:
     std::optional<Database> _database;
 };
 
-void WorldStore::checkpointIfDue(Database& database) {
-    const int pages = database.logPages();
+void WorldStore::checkpointIfDue(Database& database, int pages) {
     int last = _checkpointedAt.load();
     if (pages < last) last = 0;  // the log started over
-    if (pages - last < kCheckpointPages || _checkpointing.exchange(true)) return;
+    if (pages - last < kCheckpointPages) return;
+    {
+        std::lock_guard lock(_checkpointMutex);
+        if (_checkpointer.joinable()) {
+            // The copy waits for the disk: the checkpointer does it, not the request.
+            _checkpointDue = pages;
+            _checkpointWake.notify_one();
+            return;
+        }
+    }
+    if (_checkpointing.exchange(true)) return;
     database.checkpoint();
     _checkpointedAt = pages;
     _checkpointing = false;
+}
+
+void WorldStore::checkpointer(Database database) {
+    std::unique_lock lock(_checkpointMutex);
+    for (;;) {
+        _checkpointWake.wait(lock, [&] { return _closing || _checkpointDue > 0; });
+        if (_closing) return;
+        const int pages = _checkpointDue;
+        _checkpointDue = 0;
+        // Asked again while the last copy ran, for what that copy took already.
+        const int last = _checkpointedAt.load();
+        if (pages >= last && pages - last < kCheckpointPages) continue;
+        lock.unlock();
+        database.checkpoint();
+        _checkpointedAt = pages;
+        lock.lock();
+    }
 }
 
 bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) {
@@ -260,44 +310,71 @@ bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) 
 // ---- the session's statements ----
 
 WorldStore::Session::Session(Database& database, Lock lock, WorldStore* store)
-    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store) {
+    : _db(&database), _home(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr),
+      _store(store),
+      _groupsReads(lock == Lock::atFirstWrite) {
     if (lock == Lock::atOnce) writing();
+}
+
+WorldStore::Session::~Session() { endReading(); }
+
+void WorldStore::Session::reading() {
+    if (!_groupsReads || _transaction || _reading) return;
+    _reading = _db->reuse("BEGIN")->run();
+}
+
+void WorldStore::Session::endReading() {
+    if (_reading) _db->reuse("COMMIT")->run();
+    _reading = false;
 }
 
 bool WorldStore::Session::writing() {
     if (_transaction) return true;
+    endReading();
     if (_writers) _writing = std::unique_lock(*_writers);
-    _transaction.emplace(_db);
+    // Every write goes through the one writer connection, in the write turn: as nobody
+    // else writes through it, its pages stay as it left them, and a write need not read
+    // them again (another connection's would, after every other account's write).
+    if (_store && _store->_writer) _db = &*_store->_writer;
+    _transaction.emplace(*_db);
     if (_transaction->began()) return true;
     _transaction.reset();
+    _db = &_home;
     if (_writing.owns_lock()) _writing.unlock();
     return false;
 }
 
 bool WorldStore::Session::commit() {
+    endReading();
     if (!_transaction) return true;
     const bool kept = _transaction->commit();
     _transaction.reset();
+    const int logPages = _db->logPages();
+    _db = &_home;
     if (_writing.owns_lock()) _writing.unlock();
-    if (kept && _store) _store->checkpointIfDue(_db);
+    if (kept && _written) _memo->keep(_written->accountId, _written->gameID, std::move(_written->role));
+    _written.reset();
+    if (kept && _store) _store->checkpointIfDue(_home, logPages);
     return kept;
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountByName(const std::string& name) {
-    auto statement = _db.reuse(kAccountByName);
+    reading();
+    auto statement = _db->reuse(kAccountByName);
     statement->bind(1, name);
     return readAccount(*statement);
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountById(const std::string& aUUID) {
-    auto statement = _db.reuse(kAccountById);
+    reading();
+    auto statement = _db->reuse(kAccountById);
     statement->bind(1, aUUID);
     return readAccount(*statement);
 }
 
 bool WorldStore::Session::addAccount(Account& account) {
     if (!writing()) return false;
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "INSERT INTO accounts(name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
     statement->bind(1, account.name).bind(2, account.aUUID).bind(3, account.passwdSalt).bind(4, account.passwdHash);
@@ -312,29 +389,32 @@ bool WorldStore::Session::saveAccountTrack(const Account& account) {
     const std::string track = account.loginTrack.dump(), guide = account.guide.dump();
     if (!writing()) return false;
     // A row written with what it holds would still be a page of the log.
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3 AND (login_track <> ?1 OR guide <> ?2)");
     statement->bind(1, track).bind(2, guide).bind(3, account.id);
     return statement->run();
 }
 
 std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId) {
+    reading();
     std::vector<RoleLine> lines;
-    auto statement = _db.reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
+    auto statement = _db->reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
     statement->bind(1, accountId);
     while (statement->step()) lines.push_back({statement->integer(0), statement->text(1), statement->integer(2)});
     return lines;
 }
 
 bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
-    auto statement = _db.reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
+    reading();
+    auto statement = _db->reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     return statement->step();
 }
 
 std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gameID) {
+    reading();
     if (!hasRole(accountId, gameID)) return std::nullopt;
-    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    auto statement = _db->reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     Json state = Json::object();
     while (statement->step()) state[statement->text(0)] = parsed(statement->text(1), Json());
@@ -343,68 +423,79 @@ std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gam
 }
 
 std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, int64_t gameID) {
+    reading();
     if (!hasRole(accountId, gameID)) return std::nullopt;
     std::optional<RoleMemo::Role> kept = _memo ? _memo->take(accountId, gameID) : std::nullopt;
     RoleMemo::Role role;
-    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    auto statement = _db->reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
     statement->bind(1, accountId).bind(2, gameID);
     while (statement->step()) {
         std::string name = statement->text(0);
-        std::string text = statement->text(1);
-        auto was = kept ? kept->texts.find(name) : std::map<std::string, std::string>::iterator();
-        if (kept && was != kept->texts.end() && was->second == text && kept->state.contains(name)) {
+        const std::string_view stored = statement->view(1);
+        auto was = kept ? kept->blocks.find(name) : std::map<std::string, RoleMemo::Block>::iterator();
+        RoleMemo::Block block;
+        if (kept && was != kept->blocks.end() && was->second.text == stored && kept->state.contains(name)) {
             role.state[name] = std::move(kept->state[name]);
+            block = std::move(was->second);
         } else {
-            Json value = Json::parse(text, nullptr, false);
+            block.text = stored;
+            Json value = Json::parse(block.text, nullptr, false);
             // A block that is no JSON reads as null, and stays as stored unless changed.
             if (value.is_discarded()) {
                 value = Json();
-                text = value.dump();
+                block.text = value.dump();
             }
+            block.print = RoleMemo::fingerprint(value);
             role.state[name] = std::move(value);
         }
-        role.texts.emplace(std::move(name), std::move(text));
+        role.blocks.emplace(std::move(name), std::move(block));
     }
     if (!statement->ok()) return std::nullopt;
     return role;
 }
 
-bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, Json&& after) {
+bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, RoleMemo::Role&& before, Json&& after) {
     if (!after.is_object()) return false;
-    // The texts are made before the write lock is taken: other accounts' writes wait on it.
+    // What changed is found before the write lock is taken, as other accounts' writes wait
+    // on it: a block whose fingerprint is the one it was read with is as stored, and only
+    // the others are turned into text (and written when that text is new).
     RoleMemo::Role written;
     std::vector<const std::string*> changed;
     for (auto it = after.begin(); it != after.end(); ++it) {
-        auto made = written.texts.emplace(it.key(), it.value().dump()).first;
-        auto old = before.texts.find(it.key());
-        if (old == before.texts.end() || old->second != made->second) changed.push_back(&made->first);
+        const uint64_t print = RoleMemo::fingerprint(it.value());
+        auto old = before.blocks.find(it.key());
+        if (old != before.blocks.end() && old->second.print == print) {
+            written.blocks.emplace(it.key(), std::move(old->second));
+            continue;
+        }
+        auto made = written.blocks.emplace(it.key(), RoleMemo::Block{it.value().dump(), print}).first;
+        if (old == before.blocks.end() || old->second.text != made->second.text) changed.push_back(&made->first);
     }
     if (!writing()) return false;
-    auto write = _db.reuse(
+    auto write = _db->reuse(
         "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (const std::string* name : changed) {
         write->reset();
-        write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.texts[*name]);
+        write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.blocks[*name].text);
         if (!write->run()) return false;
     }
-    auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
-    for (const auto& [name, text] : before.texts) {
+    auto erase = _db->reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+    for (const auto& [name, block] : before.blocks) {
         if (after.contains(name)) continue;
         erase->reset();
         erase->bind(1, accountId).bind(2, gameID).bind(3, name);
         if (!erase->run()) return false;
     }
     if (!writeLine(accountId, gameID, after)) return false;
-    // Kept before the commit: should it fail, the next read finds the stored texts differ
-    // from these and parses those blocks again.
+    // Kept for the account's next request once the change is (see commit).
     written.state = std::move(after);
-    if (_memo) _memo->keep(accountId, gameID, std::move(written));
+    if (_memo) _written.emplace(Written{accountId, gameID, std::move(written)});
     return true;
 }
 
 bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Json& state) {
-    auto role = _db.reuse(
+    auto role = _db->reuse(
         "UPDATE roles SET role_name = ?1, level = ?2 "
         "WHERE account_id = ?3 AND game_id = ?4 AND (role_name <> ?1 OR level <> ?2)");
     role->bind(1, roleNameOf(state)).bind(2, roleFieldOf(state, "level", 1)).bind(3, accountId).bind(4, gameID);
@@ -413,7 +504,7 @@ bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Jso
 
 bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json& state) {
     if (!writing()) return false;
-    auto statement = _db.reuse(
+    auto statement = _db->reuse(
         "INSERT INTO roles(account_id, game_id, role_id, role_name, level) VALUES(?1, ?2, ?3, ?4, ?5)");
     statement->bind(1, accountId).bind(2, gameID).bind(3, roleFieldOf(state, "roleID", 0));
     statement->bind(4, roleNameOf(state)).bind(5, roleFieldOf(state, "level", 1));
@@ -424,7 +515,7 @@ bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json&
 bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json& before, const Json& after) {
     if (!after.is_object()) return false;
     if (!writing()) return false;
-    auto write = _db.reuse(
+    auto write = _db->reuse(
         "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (auto it = after.begin(); it != after.end(); ++it) {
@@ -435,7 +526,7 @@ bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json
         if (!write->run()) return false;
     }
     if (before.is_object()) {
-        auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+        auto erase = _db->reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
         for (auto it = before.begin(); it != before.end(); ++it) {
             if (after.contains(it.key())) continue;
             erase->reset();
@@ -447,13 +538,15 @@ bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json
 }
 
 bool WorldStore::Session::nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount) {
-    auto statement = _db.reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
+    reading();
+    auto statement = _db->reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
     statement->bind(1, gameID).bind(2, name).bind(3, exceptAccount);
     return statement->step();
 }
 
 int64_t WorldStore::Session::highestRoleId(int64_t gameID) {
-    auto statement = _db.reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
+    reading();
+    auto statement = _db->reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
     statement->bind(1, gameID);
     return statement->step() ? statement->integer(0) : 0;
 }

@@ -12,8 +12,9 @@
 // message naming it and is left as it was. The journal is a write-ahead log.
 //
 // Work runs in transact(): one transaction on a connection of its own (a small pool, so
-// requests of several clients run in parallel and SQLite serialises their writes, each
-// waiting up to kBusyMilliseconds for the write lock). A transaction's changes are kept
+// requests of several clients run in parallel), its writes in this process's write turn
+// on the one connection that writes (SQLite's write lock waits up to kBusyMilliseconds
+// for other processes). A transaction's changes are kept
 // whole or not at all. Work that reads only rows nobody else writes meanwhile (an
 // account's own, while its requests take turns) may take the write lock at its first
 // write instead of at once, so that the lock is held only as long as the write.
@@ -26,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devserver/Database.h"
@@ -42,9 +44,11 @@ public:
     static constexpr int64_t kApplicationId = 0x50657457;  // "PetW"
     static constexpr int kBusyMilliseconds = 10000;
     static constexpr size_t kConnections = 8;
-    // The log's growth, in pages, past which a commit copies it back into the file (after
-    // it let go of the write turn, one connection at a time), as SQLite's own automatic
-    // checkpoint would at each commit once the log is that long.
+    // The log's growth, in pages, past which it is copied back into the file, as SQLite's
+    // own automatic checkpoint would at each commit once the log is that long: by a thread
+    // of the store's with a connection of its own, so that no request waits for the disk
+    // (by the commit itself, after it let go of the write turn, should that connection be
+    // refused).
     static constexpr int kCheckpointPages = 1000;
     static constexpr const char* IN_MEMORY = ":memory:";
 
@@ -87,6 +91,7 @@ public:
         // With a store, the session writes in the store's turn and keeps the roles it
         // writes in its memo.
         Session(Database& database, Lock lock, WorldStore* store = nullptr);
+        ~Session();
         Session(const Session&) = delete;
         Session& operator=(const Session&) = delete;
         std::optional<Account> accountByName(const std::string& name);
@@ -103,10 +108,11 @@ public:
         // no role there. Only blocks whose text changed since the role was last written
         // through writeRole are parsed (see RoleMemo).
         std::optional<RoleMemo::Role> readRole(int64_t accountId, int64_t gameID);
-        // Writes the blocks of `after` whose text differs from the role as readRole gave it
-        // (`before`), removes those it lacks, and updates the role's name and level; the
-        // written role is kept for the account's next request.
-        bool writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, platform::Json&& after);
+        // Writes the blocks of `after` whose value differs from the role as readRole gave it
+        // (`before`, whose texts it takes), removes those it lacks, and updates the role's
+        // name and level; once committed, the written role is kept for the account's next
+        // request.
+        bool writeRole(int64_t accountId, int64_t gameID, RoleMemo::Role&& before, platform::Json&& after);
         // Makes the role with the blocks of `state` (its name and level from its roleDB).
         bool addRole(int64_t accountId, int64_t gameID, const platform::Json& state);
         // Writes the blocks that differ from `before`, and the role's name and level.
@@ -119,17 +125,31 @@ public:
         friend class WorldStore;
         // Takes the write lock unless it is held; false when it cannot be had.
         bool writing();
+        // Before the write lock, the reads share one read transaction (one look at the
+        // log instead of one for each), which ends as the lock is taken or the work ends.
+        void reading();
+        void endReading();
         // Keeps what was written; true also when nothing was.
         bool commit();
 
         bool writeLine(int64_t accountId, int64_t gameID, const platform::Json& state);
 
-        Database& _db;
+        Database* _db;     // the connection the statements run on: the writer's in the write turn
+        Database& _home;   // the connection the session was given
         std::mutex* _writers;
         std::unique_lock<std::mutex> _writing;  // released after the transaction ends
         std::optional<Database::Transaction> _transaction;
         RoleMemo* _memo;
         WorldStore* _store;
+        // The role writeRole wrote, kept in the memo when the transaction commits.
+        struct Written {
+            int64_t accountId;
+            int64_t gameID;
+            RoleMemo::Role role;
+        };
+        std::optional<Written> _written;
+        bool _groupsReads;
+        bool _reading = false;
     };
 
     ~WorldStore();
@@ -151,6 +171,7 @@ private:
     static bool migrate(Database& database, int64_t from);
     class Lease;
     std::optional<Database> take();
+    static std::optional<Database> openAnother(const std::string& path);
     void giveBack(Database database);
 
     std::string _path;
@@ -160,10 +181,19 @@ private:
     // handler would have a second writer sleep for milliseconds while the first takes
     // less than one. The lock's busy time-out stays for other processes.
     std::mutex _writers;
+    // The connection every write of this process goes through, in the write turn (none
+    // for a database in memory, whose one connection writes).
+    std::optional<Database> _writer;
     // The log's size at the last checkpoint, and whether one is running.
     std::atomic<int> _checkpointedAt{0};
     std::atomic<bool> _checkpointing{false};
-    void checkpointIfDue(Database& database);
+    void checkpointIfDue(Database& database, int logPages);
+    void checkpointer(Database database);
+    std::mutex _checkpointMutex;
+    std::condition_variable _checkpointWake;
+    int _checkpointDue = 0;  // the log's pages a commit saw past the mark; 0: none asked
+    bool _closing = false;
+    std::thread _checkpointer;
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<Database> _idle;
