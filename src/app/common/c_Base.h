@@ -142,7 +142,7 @@ public:
     }
     // The child of that name (the view's own node counts) as a W; null, with a log line
     // naming the view, when it is missing or of another type.
-    template <class W>
+    template <class W = platform::Node>
     std::shared_ptr<W> part(const std::string& childName) const {
         auto found = getUI(childName);
         if (!found) return nullptr;

@@ -28,7 +28,6 @@ public:
 
     const std::shared_ptr<platform::Armature>& effect() const { return _effect; }
     c_Icon* item() const;
-    std::shared_ptr<platform::Node> part(const char* name) const { return getUI(name); }
 
 private:
     std::shared_ptr<platform::Armature> _effect;

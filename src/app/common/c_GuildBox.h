@@ -31,7 +31,6 @@ public:
     int64_t slot() const { return _slot; }
     // The item shown by an opened box, else null.
     c_Icon* item() const;
-    std::shared_ptr<platform::Node> part(const char* name) const { return getUI(name); }
 
 private:
     int64_t _mapID = 0, _group = 0, _slot = 0;
