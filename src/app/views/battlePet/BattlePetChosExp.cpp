@@ -27,23 +27,13 @@ namespace {
 
 const bool registered = CityViewClass::add<BattlePetChosExp>();
 
-
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
 
 }  // namespace
 
-BattlePetChosExp::BattlePetChosExp() { setName(VIEW); }
+BattlePetChosExp::BattlePetChosExp() : SlotChooser(kTextTitle, kTextConfirm) { setName(VIEW); }
 
 BattlePetChosExp::~BattlePetChosExp() = default;
-
-void BattlePetChosExp::init() {
-    setTitle(texts::get(kTextTitle));
-    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
-                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    _chosen = bar.chosen;
-    _needed = bar.needed;
-    _confirm = bar.confirm;
-}
 
 void BattlePetChosExp::receive(const Json& params) {
     if (!params.is_object()) return;

@@ -34,18 +34,9 @@ int64_t column(const Holy& holy, const char* name, int64_t fallback) {
 
 }  // namespace
 
-ChosExp::ChosExp() { setName(VIEW); }
+ChosExp::ChosExp() : SlotChooser(kTextTitle, kTextConfirm) { setName(VIEW); }
 
 ChosExp::~ChosExp() = default;
-
-void ChosExp::init() {
-    setTitle(texts::get(kTextTitle));
-    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
-                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    _chosen = bar.chosen;
-    _needed = bar.needed;
-    _confirm = bar.confirm;
-}
 
 void ChosExp::receive(const Json& params) {
     if (!params.is_object()) return;
