@@ -50,6 +50,19 @@ std::string segmentOf(const Node& node) {
     return node.getName().empty() ? std::string("<") + node.kind() + ">" : node.getName();
 }
 
+// The key a node has in a look of the tree it stands in (numbered among namesakes).
+std::string keyOf(const Node& node) {
+    const Node* parent = node.getParent();
+    if (!parent) return segmentOf(node);
+    const std::string segment = segmentOf(node);
+    int n = 0;
+    for (const auto& child : parent->getChildren()) {
+        if (child.get() == &node) break;
+        if (segmentOf(*child) == segment) ++n;
+    }
+    return keyOf(*parent) + "/" + (n == 0 ? segment : fmt::format("{}~{}", segment, n));
+}
+
 bool shownUpTheChain(const Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -71,6 +84,8 @@ std::string showing(const Node& node) {
     if (auto* c = dynamic_cast<const platform::ui::CheckBox*>(&node)) out += c->isSelected() ? " ticked" : " unticked";
     if (auto* bar = dynamic_cast<const platform::ui::LoadingBar*>(&node))
         out += fmt::format(" {}%", std::lround(bar->getPercent()));
+    if (const platform::Color3B c = node.getColor(); c.r != 255 || c.g != 255 || c.b != 255)
+        out += fmt::format(" tinted {},{},{}", c.r, c.g, c.b);
     if (auto* w = dynamic_cast<const platform::ui::Widget*>(&node)) {
         if (!w->isEnabled()) out += " disabled";
         if (!w->isBright()) out += " dim";
@@ -112,9 +127,33 @@ bool isControl(const Node& node) {
     return true;
 }
 
+// The path with its last part pointing the other way (left and right, next and previous).
+std::string mirrorOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    std::string head = path.substr(0, slash + 1), last = path.substr(slash + 1);
+    static const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"left", "right"}, {"Left", "Right"}, {"prev", "next"}, {"Prev", "Next"}};
+    for (const auto& [a, b] : pairs) {
+        if (auto at = last.find(a); at != std::string::npos) return head + last.replace(at, a.size(), b);
+        if (auto at = last.find(b); at != std::string::npos) return head + last.replace(at, b.size(), a);
+    }
+    return path;
+}
+
 std::string parentOf(const std::string& key) {
     const auto slash = key.rfind('/');
     return slash == std::string::npos ? "" : key.substr(0, slash);
+}
+
+// Two controls that look like two of one kind: the same class and size.
+bool alikeControls(const Node& a, const Node& b) {
+    const platform::Size x = a.getContentSize(), y = b.getContentSize();
+    return std::string(a.kind()) == b.kind() && std::abs(x.width - y.width) <= 2 && std::abs(x.height - y.height) <= 2;
+}
+
+// Two controls of one row or pair: the same parent, or parents of one parent.
+bool isNeighbour(const std::string& a, const std::string& b) {
+    return parentOf(a) == parentOf(b) || parentOf(parentOf(a)) == parentOf(parentOf(b));
 }
 
 size_t depthOf(const std::string& key) { return static_cast<size_t>(std::count(key.begin(), key.end(), '/')); }
@@ -154,6 +193,24 @@ bool ControlCheck::isKnown(const std::string& picture, const std::string& path) 
     return false;
 }
 
+bool ControlCheck::closesByName(const platform::Node& node) {
+    if (!dynamic_cast<const platform::ui::Widget*>(&node)) return false;
+    std::string name = node.getName();
+    std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+    if (name.find("close") != std::string::npos) return true;
+    // A panel holds many texts and is named for what it holds; a control is named, marked
+    // or captioned for what it does.
+    if (dynamic_cast<const platform::ui::Layout*>(&node)) return false;
+    for (const char* word : {"cancel", "btnback", "btn_back", "return"})
+        if (name.find(word) != std::string::npos) return true;
+    if (auto* button = dynamic_cast<const platform::ui::Button*>(&node);
+        button && button->getNormalFile().find("close") != std::string::npos)
+        return true;
+    for (const auto& text : platform::test::Harness::labelTexts(node))
+        if (text == "Close" || text == "Cancel" || text == "Back") return true;
+    return false;
+}
+
 ControlCheck::Look ControlCheck::lookOf(const Node& root) {
     platform::Director::getInstance().flushLayouts();
     Look out;
@@ -178,12 +235,24 @@ std::vector<std::string> ControlCheck::controlsOf(const NodePtr& root) {
     return paths;
 }
 
-NodePtr ControlCheck::nodeAt(const NodePtr& root, const std::string& path) {
-    NodePtr found;
+std::map<std::string, std::string> ControlCheck::controlLooks(const NodePtr& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& path : controlsOf(root))
+        if (NodePtr node = nodeAt(root, path)) {
+            // The control and what it holds: a tab shows it is chosen by a mark inside it.
+            std::string shown;
+            for (const auto& [key, value] : lookOf(*node)) shown += key + "=" + value + "\n";
+            out[path] = shown;
+        }
+    return out;
+}
+
+std::vector<NodePtr> ControlCheck::nodesAt(const NodePtr& root, const std::string& path) {
+    std::vector<NodePtr> found;
     std::function<void(const NodePtr&)> walk = [&](const NodePtr& node) {
-        if (found || !node->isVisible()) return;
+        if (!node->isVisible()) return;
         if (isControl(*node) && platform::test::Player::describe(node.get()) == path) {
-            found = node;
+            found.push_back(node);
             return;
         }
         for (const auto& child : node->getChildren()) walk(child);
@@ -192,21 +261,35 @@ NodePtr ControlCheck::nodeAt(const NodePtr& root, const std::string& path) {
     return found;
 }
 
+NodePtr ControlCheck::nodeAt(const NodePtr& root, const std::string& path) {
+    auto found = nodesAt(root, path);
+    return found.empty() ? nullptr : found.front();
+}
+
 std::vector<std::string> ControlCheck::changes(const Look& before, const Look& after,
                                                const std::set<std::string>& moving,
-                                               const std::set<std::string>& movingBelow) {
-    auto left = [&](const std::string& key) {
-        if (moving.count(key)) return true;
+                                               const std::set<std::string>& movingBelow,
+                                               const std::set<std::string>& placeFreeBelow) {
+    auto under = [](const std::set<std::string>& tops, const std::string& key) {
         for (std::string up = key; !up.empty(); up = parentOf(up))
-            if (movingBelow.count(up)) return true;
+            if (tops.count(up)) return true;
         return false;
+    };
+    auto left = [&](const std::string& key) { return moving.count(key) || under(movingBelow, key); };
+    // What a node shows without where it stands.
+    auto unplaced = [](const std::string& shown) {
+        const auto at = shown.find(" @");
+        if (at == std::string::npos) return shown;
+        const auto end = shown.find(' ', at + 2);
+        return shown.substr(0, at) + (end == std::string::npos ? "" : shown.substr(end));
     };
     std::vector<std::string> out;
     for (const auto& [key, was] : before) {
         if (left(key)) continue;
         auto now = after.find(key);
         if (now == after.end()) out.push_back("went: " + key);
-        else if (now->second != was) out.push_back(fmt::format("changed: {}: {} -> {}", key, was, now->second));
+        else if (now->second != was && (!under(placeFreeBelow, key) || unplaced(now->second) != unplaced(was)))
+            out.push_back(fmt::format("changed: {}: {} -> {}", key, was, now->second));
     }
     for (const auto& [key, is] : after)
         if (!before.count(key) && !left(key)) out.push_back(fmt::format("came: {} ({})", key, is));
@@ -236,35 +319,58 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         for (const auto& [key, value] : b)
             if (!a.count(key)) movingBelow.insert(depthOf(key) >= kShallowestMoving ? parentOf(key) : key);
     };
+    // A screen that never settles (an idle fight) is learnt once what passes has gone.
     Look still = lookOf(*screen);
-    for (int round = 0; round < kPutBackRounds; ++round) {
+    for (int round = 0; round < 2 * kPutBackRounds; ++round) {
         hands.wait(kSettleSeconds);
         Look again = lookOf(*screen);
         const bool settled = changes(still, again, {}, {}).empty();
         still = std::move(again);
-        if (settled) break;
+        const bool passing = hands.passing && hands.passing();
+        if (settled || (!passing && round + 1 >= kPutBackRounds)) break;
     }
-    hands.wait(kSettleSeconds);
-    learn(still, lookOf(*screen));
+    // Watched a while: a slow bob or a blink may not show between two looks.
+    for (int round = 0; round < kLearnRounds; ++round) {
+        hands.wait(kSettleSeconds);
+        Look again = lookOf(*screen);
+        learn(still, again);
+        still = std::move(again);
+    }
 
     std::vector<std::string> dead, stuck;
+    std::map<std::string, std::string> undid;  // a control that put the screen back, and after what
+    std::map<std::string, std::string> deadCaptions;
+    // Controls tapped: one may keep a pressed size after the finger has gone, which moves
+    // what it holds a point or two and is no answer.
+    std::set<std::string> pressed;
     for (const auto& path : waiting) {
         if (hands.screen() != screen) break;
         NodePtr node = nodeAt(screen, path);
         if (!node || !hands.reaches(node)) continue;  // covered or gone now: another visit judges it
         const std::string caption = captionOf(*node);
         const Look before = lookOf(*screen);
+        const auto controlsBefore = controlLooks(screen);
         auto wayBack = hands.wayBack();
-        hands.tap(node);
-        hands.wait(kSettleSeconds);
+        // Of cells alike by path the first may be the one already chosen, which a tap keeps:
+        // the next ones are tried.
         std::vector<std::string> changed;
-        if (hands.screen() != screen) changed.push_back("the scene changed");
-        else changed = changes(before, lookOf(*screen), moving, movingBelow);
+        const auto alike = nodesAt(screen, path);
+        const size_t asked = hands.requests ? hands.requests() : 0;
+        for (size_t k = 0; k < alike.size() && k < kUndoTries && changed.empty(); ++k) {
+            if (k > 0 && !hands.reaches(alike[k])) continue;
+            pressed.insert(keyOf(*alike[k]));
+            hands.tap(alike[k]);
+            hands.wait(kSettleSeconds);
+            if (hands.requests && hands.requests() > asked) _asking.insert(path);
+            if (hands.screen() != screen) changed.push_back("the scene changed");
+            else changed = changes(before, lookOf(*screen), moving, movingBelow, pressed);
+        }
         if (changed.empty()) {
             _judged[path] = "dead";
             if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
                 std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | dead\n";
-            dead.push_back(fmt::format("{} {}", path, caption));
+            dead.push_back(path);
+            deadCaptions[path] = caption;
             continue;
         }
         _judged[path] = summary(changed);
@@ -274,23 +380,82 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         // Put the screen back: one step of the way back at a time, or time for what goes
         // by itself; a screen that stays as the tap left it, with nothing left to undo, is
         // the screen from now on (a tab chosen, a tick set).
+        auto isBack = [&] {
+            return hands.screen() == screen && changes(before, lookOf(*screen), moving, movingBelow, pressed).empty();
+        };
         bool back = false, undoing = false;
-        for (int round = 0; round < kPutBackRounds && !back; ++round) {
-            if (hands.screen() == screen && changes(before, lookOf(*screen), moving, movingBelow).empty()) {
+        for (int round = 0; round < 2 * kPutBackRounds && !back; ++round) {
+            if (isBack()) {
                 back = true;
                 break;
             }
             undoing = wayBack();
+            const bool passing = hands.passing && hands.passing();
+            if (!undoing && !passing && round + 1 >= kPutBackRounds) break;
             hands.wait(kSettleSeconds);
+        }
+        // A choice the tap made (a tab, a tick, a folded row) is put back as a player does:
+        // the same control again, else the control that showed the choice before.
+        NodePtr tapped = nodeAt(screen, path);
+        if (!back && !undoing && hands.screen() == screen && tapped) {
+            // An arrow is undone by the one that points the other way.
+            std::vector<std::string> undoers;
+            if (std::string mirrored = mirrorOf(path); mirrored != path) undoers.push_back(mirrored);
+            undoers.push_back(path);
+            size_t changedOnes = 0;
+            for (const auto& [other, shown] : controlLooks(screen))
+                if (other != path && !isKnown(picture, other) && controlsBefore.count(other) &&
+                    controlsBefore.at(other) != shown && changedOnes++ < kUndoTries)
+                    undoers.push_back(other);
+            // A choice of a row or a pair is undone by its neighbour that was chosen.
+            size_t neighbours = 0;
+            for (const auto& [other, shown] : controlsBefore) {
+                NodePtr node = nodeAt(screen, other);
+                // Only one of the same kind and size (a tab of the same row); never one that
+                // closes, nor one whose tap asked the game for something (an act).
+                if (other != path && !isKnown(picture, other) && isNeighbour(path, other) && node &&
+                    alikeControls(*node, *tapped) && !closesByName(*node) && !_asking.count(other) && std::find(undoers.begin(), undoers.end(), other) == undoers.end() &&
+                    neighbours++ < kUndoTries)
+                    undoers.push_back(other);
+            }
+            for (size_t i = 0; i < undoers.size() && !back; ++i) {
+                NodePtr undoer = nodeAt(screen, undoers[i]);
+                if (!undoer || !hands.reaches(undoer)) continue;
+                pressed.insert(keyOf(*undoer));
+                const size_t askedBefore = hands.requests ? hands.requests() : 0;
+                hands.tap(undoer);
+                hands.wait(kSettleSeconds);
+                if (hands.requests && hands.requests() > askedBefore) _asking.insert(undoers[i]);
+                for (int round = 0; round < kPutBackRounds && !isBack() && wayBack(); ++round)
+                    hands.wait(kSettleSeconds);
+                back = isBack();
+                if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump) {
+                    std::ofstream out(dump, std::ios::app);
+                    out << picture << " |   undo by " << undoers[i] << (back ? " put it back" : " did not") << "\n";
+                    if (!back)
+                        for (const auto& c : changes(before, lookOf(*screen), moving, movingBelow, pressed))
+                            out << "      " << c << "\n";
+                }
+                // A control that put the screen back answered its tap (the tab chosen before,
+                // whose own tap on this screen changes nothing).
+                if (back && undoers[i] != path) undid[undoers[i]] = path;
+            }
         }
         if (!back && (undoing || hands.screen() != screen)) {
             stuck.push_back(fmt::format("{} {}: {}", path, caption, _judged[path]));
             break;
         }
     }
+    // What shows a choice already made answers once another choice is made.
+    std::erase_if(dead, [&](const std::string& path) {
+        auto by = undid.find(path);
+        if (by == undid.end()) return false;
+        _judged[path] = "put the screen back after " + by->second;
+        return true;
+    });
     if (dead.empty() && stuck.empty()) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure() << "screen " << picture << ":";
-    for (const auto& d : dead) failure << "\n  a control does nothing: " << d;
+    for (const auto& d : dead) failure << "\n  a control does nothing: " << d << " " << deadCaptions[d];
     for (const auto& s : stuck) failure << "\n  the screen could not be put back after " << s;
     return failure;
 }

@@ -49,6 +49,10 @@ public:
         // way back takes one step back (a dialog closed, a view left) and says whether it
         // found anything to do.
         std::function<std::function<bool()>()> wayBack;
+        // True while something shows that goes by itself (a floating message); may be empty.
+        std::function<bool()> passing;
+        // How many requests the game has sent so far; may be empty.
+        std::function<size_t()> requests;
     };
     struct Known {
         std::string picture, pathEnd, reason;
@@ -60,6 +64,11 @@ public:
     // How long a tap is given to answer, and what goes by itself to go.
     static constexpr double kSettleSeconds = 0.5;
     static constexpr int kPutBackRounds = 8;
+    // How many times the screen is looked at, untouched, to learn what moves by itself.
+    static constexpr int kLearnRounds = 3;
+    // How many controls of each kind (changed by the tap, neighbours) are tried to undo a
+    // choice a tap made.
+    static constexpr size_t kUndoTries = 3;
 
     // Reads the known controls (a path relative to the repository root, or absolute); a
     // missing file lists none; a line without a reason is a failure.
@@ -74,9 +83,17 @@ public:
     static std::vector<std::string> controlsOf(const platform::NodePtr& root);
     static Look lookOf(const platform::Node& root);
     // The differences of two looks, leaving out the keys in `moving` and every key below
-    // a path in `movingBelow`: what came, went or changed.
+    // a path in `movingBelow`, and where the nodes below a path in `placeFreeBelow` stand:
+    // what came, went or changed.
     static std::vector<std::string> changes(const Look& before, const Look& after, const std::set<std::string>& moving,
-                                            const std::set<std::string>& movingBelow);
+                                            const std::set<std::string>& movingBelow,
+                                            const std::set<std::string>& placeFreeBelow = {});
+    // What each control shows (its kind, place, text, picture and state), by path.
+    static std::map<std::string, std::string> controlLooks(const platform::NodePtr& root);
+    // The nodes of a path controlsOf gave (cells of a list share one), in drawing order.
+    static std::vector<platform::NodePtr> nodesAt(const platform::NodePtr& root, const std::string& path);
+    // A control whose name, close mark or caption says it closes or goes back.
+    static bool closesByName(const platform::Node& node);
     // The node of a path controlsOf gave, or null.
     static platform::NodePtr nodeAt(const platform::NodePtr& root, const std::string& path);
 
@@ -86,4 +103,5 @@ public:
 private:
     std::vector<Known> _known;
     std::map<std::string, std::string> _judged;
+    std::set<std::string> _asking;  // controls whose tap sent a request: acts, never a way back
 };

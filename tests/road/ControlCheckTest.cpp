@@ -184,10 +184,11 @@ TEST_F(ControlCheckTest, ARequestCountsOnlyWhenItsAnswerShows) {
     button("fetch", 100, 800, [&] { ask([shown](const std::string& body) { shown->setString(body); }); });
     button("fetchUnseen", 300, 800, [&] { ask([](const std::string&) {}); });
     const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nclaims";
-    peer.send(reply);
-    peer.close();
-    peer.send(reply);
-    peer.close();
+    // One answer a request: the two taps, and those the check makes to put the screen back.
+    for (int answer = 0; answer < 6; ++answer) {
+        peer.send(reply);
+        peer.close();
+    }
 
     ControlCheck check;
     auto result = check.check("screen-1", hands());
@@ -227,18 +228,23 @@ TEST_F(ControlCheckTest, OnlyReachableControlsAreTappedAndWhatMovesByItselfIsLef
     EXPECT_EQ(taps, 1);
 }
 
-// A tab chosen stays chosen: the check takes the screen as the tap left it and goes on.
-// Each control is judged once: another visit of the screen taps nothing again.
+// A choice a tap made is put back as a player does: the chosen tab again. Each control is
+// judged once: another visit of the screen taps nothing again.
 TEST_F(ControlCheckTest, ATabStaysChosenAndEachControlIsJudgedOnce) {
+    // The chosen tab keeps itself at a tap; the other one changes the screen and is put back
+    // by the chosen one, which so answers too.
     auto title = label("title", "Tab one", 320, 100);
-    button("tabTwo", 100, 800, [title] { title->setString("Tab two"); });
-    button("another", 300, 800, [this] { floatMessage("Opens at level 20"); });
+    button("tabOne", 100, 800, [title] { title->setString("Tab one"); });
+    button("tabTwo", 200, 800, [title] { title->setString("Tab two"); });
+    button("another", 400, 800, [this] { floatMessage("Opens at level 20"); });
     ControlCheck check;
-    EXPECT_TRUE(check.check("screen-1", hands()));
-    EXPECT_EQ(title->getString(), "Tab two");
-    EXPECT_EQ(taps, 2);
+    auto result = check.check("screen-1", hands());
+    EXPECT_TRUE(result) << result.message();
+    EXPECT_EQ(title->getString(), "Tab one") << "the screen was not put back";
+    EXPECT_NE(check.judged().at("TestScene/tabOne").find("put the screen back"), std::string::npos);
+    const int tapped = taps;
     EXPECT_TRUE(check.check("screen-2", hands()));
-    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(taps, tapped) << "a control judged once is not tapped again";
 }
 
 // A dialog that no way back closes ends the check of its screen, naming the control.

@@ -124,7 +124,8 @@ std::shared_ptr<CorsairBossView> bossScreen(RoadFixture& r) { return r.content<C
 TEST_F(Road, ThePirateBossFromThePirateHub) {
     auto steps = pastTheTutorial();
     steps.push_back({"i72a-raised-role", [](RoadFixture& r) {
-                         r.raiseTheRole(40, [](Json& role) { role["pirateBoss"] = {{"open", true}}; });
+                         // Open, with half an hour of the fight left (the report counts it down).
+                         r.raiseTheRole(40, [](Json& role) { role["pirateBoss"] = {{"open", true}, {"lastEndTime", 1800}}; });
                      }, false, RoadFixture::kBattleTab});
     steps.push_back({"i72a-to-the-pirate-hub", [](RoadFixture& r) {
                          fightTheFirstEliteBarrier(r);

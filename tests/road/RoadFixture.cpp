@@ -23,10 +23,14 @@
 #include "managers/SceneManager.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/fs/FileUtils.h"
+#include "platform/input/EventDispatcher.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
@@ -222,6 +226,13 @@ ControlCheck::Hands RoadFixture::controlHands() {
     };
     hands.tap = [this](const platform::NodePtr& node) { player.tap(node); };
     hands.wait = [this](double seconds) { wait(seconds); };
+    hands.requests = [this] { return world.server().requestCount(); };
+    hands.passing = [this] {
+        if (auto layer = tips())
+            for (const auto& child : layer->getChildren())
+                if (child->isVisible() && std::string(child->kind()) == "Sprite") return true;
+        return false;
+    };
     // Where the player is: the scene, the city's views and which of its layers shows.
     auto where = [this] {
         std::string at = running();
@@ -232,37 +243,27 @@ ControlCheck::Hands RoadFixture::controlHands() {
         return at;
     };
     hands.wayBack = [this, where] {
-        return [this, where, dialogs = dialogsOpen(), was = where()]() -> bool {
+        auto scene = platform::NodePtr(platform::Director::getInstance().getRunningScene());
+        auto controls = ControlCheck::controlsOf(scene);
+        return [this, where, dialogs = dialogsOpen(), was = where(),
+                before = std::set<std::string>(controls.begin(), controls.end())]() -> bool {
             if (dialogsOpen() > dialogs) {
-                // A confirmation closes by its left answer, the one that spends nothing.
-                static const std::vector<std::string> names = [] {
-                    auto all = closeNames();
-                    all.push_back("btn1");
-                    return all;
-                }();
-                platform::NodePtr close;
-                for (const auto& name : names)
-                    if ((close = player.find(name, tips())) && player.reaches(*close)) break;
-                // Else the first control of the dialogs whose name says it closes or goes back.
-                if (!close || !player.reaches(*close)) {
-                    close = nullptr;
-                    std::function<void(const platform::NodePtr&)> seek = [&](const platform::NodePtr& node) {
-                        if (close || !node->isVisible()) return;
-                        std::string name = node->getName();
-                        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-                        if ((name.find("close") != std::string::npos || name.find("cancel") != std::string::npos ||
-                             name.find("back") != std::string::npos) &&
-                            player.reaches(*node))
-                            close = node;
-                        for (const auto& child : node->getChildren()) seek(child);
-                    };
-                    if (auto layer = tips()) seek(layer);
-                }
-                if (close) player.tap(close);
-                else player.back();
+                closeTopDialog();
                 return true;
             }
-            if (where() == was) return false;
+            if (where() == was) {
+                // A panel that came in place of another within the screen: its own way back.
+                auto scene = platform::NodePtr(platform::Director::getInstance().getRunningScene());
+                for (const auto& path : ControlCheck::controlsOf(scene)) {
+                    if (before.count(path)) continue;
+                    auto node = ControlCheck::nodeAt(scene, path);
+                    if (node && ControlCheck::closesByName(*node) && player.reaches(*node)) {
+                        player.tap(node);
+                        return true;
+                    }
+                }
+                return false;
+            }
             if (auto ret = player.find("btnReturn"); ret && player.reaches(*ret)) player.tap(ret);
             else player.back();
             return true;
@@ -270,6 +271,54 @@ ControlCheck::Hands RoadFixture::controlHands() {
     };
     return hands;
 }
+
+void RoadFixture::closeTopDialog() {
+    auto layer = tips();
+    if (!layer) return;
+    platform::NodePtr top;
+    for (const auto& child : layer->getChildren())
+        if (child->isVisible() && isDialog(child)) top = child;
+    if (!top) return;
+    // As a player closes it: its close control, a confirmation's left answer (the one that
+    // spends nothing), a control named or captioned as closing, else a tap on its shade
+    // beside what it shows (a dialog that goes at any tap).
+    static const std::vector<std::string> names = [] {
+        auto all = closeNames();
+        all.push_back("btn1");
+        return all;
+    }();
+    for (const auto& name : names)
+        if (auto close = player.find(name, top); close && player.reaches(*close)) {
+            player.tap(close);
+            return;
+        }
+    platform::NodePtr close;
+    std::function<void(const platform::NodePtr&)> seek = [&](const platform::NodePtr& node) {
+        if (close || !node->isVisible()) return;
+        if (ControlCheck::closesByName(*node) && player.reaches(*node)) close = node;
+        for (const auto& child : node->getChildren()) seek(child);
+    };
+    seek(top);
+    if (close) {
+        player.tap(close);
+        return;
+    }
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    for (const platform::Vec2 point : {platform::Vec2(8, 8), platform::Vec2(screen.width - 8, 8),
+                                       platform::Vec2(8, screen.height - 8),
+                                       platform::Vec2(screen.width - 8, screen.height - 8)}) {
+        auto claimants = world.harness().director().getEventDispatcher().claimantsAt(point);
+        if (claimants.empty() || !claimants.back()) continue;
+        // The shade answers for the dialog: the touch goes to the dialog itself or its backdrop.
+        const platform::Node* taker = claimants.back();
+        if (taker == top.get() || (taker->getParent() == top.get() && !dynamic_cast<const platform::ui::Widget*>(taker))) {
+            world.harness().tap(point);
+            return;
+        }
+    }
+    player.back();
+}
+
 
 void RoadFixture::closeDialogs() {
     for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {
@@ -386,6 +435,22 @@ void RoadFixture::logInAgain() {
     // its own control.
     dumpNow();
     closeDialogs();
+}
+
+platform::Json RoadFixture::storedRole() {
+    platform::Json role;
+    auto opened = devserver::WorldStore::open(worldFolder.path() + "world.sqlite");
+    EXPECT_TRUE(opened.store) << opened.error;
+    if (!opened.store) return role;
+    opened.store->transact([&role](devserver::WorldStore::Session& s) {
+        auto account = s.accountByName(RoadFixture::kAccount);
+        if (!account) return false;
+        const auto roles = s.rolesOf(account->id);
+        if (roles.empty()) return false;
+        if (auto stored = s.loadRole(account->id, roles[0].gameID)) role = *stored;
+        return false;  // nothing to keep
+    });
+    return role;
 }
 
 void RoadFixture::raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange) {
@@ -532,22 +597,22 @@ platform::NodePtr RoadFixture::contentView(const std::string& name) const {
 
 platform::NodePtr RoadFixture::tips() const { return g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr; }
 
+bool RoadFixture::isDialog(const platform::NodePtr& child) const {
+    if (g_guideManager) {
+        auto fingers = g_guideManager->getFingerNodes();
+        if (std::find(fingers.begin(), fingers.end(), child) != fingers.end()) return false;
+        if (child == g_guideManager->getTalkLayer()) return false;
+    }
+    // A floating message goes by itself; it is no dialog.
+    return std::string(child->kind()) != "Sprite";
+}
+
 size_t RoadFixture::dialogsOpen() const {
     auto layer = tips();
     if (!layer) return 0;
-    std::vector<std::shared_ptr<platform::Node>> guide;
-    if (g_guideManager) {
-        guide = g_guideManager->getFingerNodes();
-        if (auto talk = g_guideManager->getTalkLayer()) guide.push_back(talk);
-    }
     size_t open = 0;
-    for (const auto& child : layer->getChildren()) {
-        if (!child->isVisible()) continue;
-        if (std::find(guide.begin(), guide.end(), child) != guide.end()) continue;
-        // A floating message goes by itself; it is no dialog.
-        if (std::string(child->kind()) == "Sprite") continue;
-        ++open;
-    }
+    for (const auto& child : layer->getChildren())
+        if (child->isVisible() && isDialog(child)) ++open;
     return open;
 }
 

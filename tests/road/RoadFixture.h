@@ -139,6 +139,8 @@ public:
     // has taken them all. The program is stopped first and started again after, logging in as
     // a returning player does, so that it reads the role anew.
     void raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange = {});
+    // The road's role as the world stores it (read while the program is stopped).
+    platform::Json storedRole();
     // The program started again: the remembered account logs in on the server it chose and
     // reaches the city.
     void logInAgain();
@@ -192,6 +194,11 @@ public:
     }
     // The child count of the tips layer, the finger and the dialogue left out.
     size_t dialogsOpen() const;
+    // A child of the tips layer that is a dialog: not the tutorial's finger or dialogue, nor
+    // a floating message.
+    bool isDialog(const platform::NodePtr& child) const;
+    // Closes the topmost dialog as a player does (its close control, else a tap on its shade).
+    void closeTopDialog();
     // True when a label with the text shows anywhere on the running scene.
     bool shows(const std::string& text) const;
     std::string picture(const std::string& step) const { return "tests/fixtures/road/" + step + ".png"; }

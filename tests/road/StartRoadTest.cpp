@@ -3,6 +3,7 @@
 #include "RoadFixture.h"
 
 #include "managers/GuideManager.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/SelfModel.h"
 
 namespace {
@@ -22,8 +23,10 @@ std::vector<Step> restart(Kept& kept) {
     return {
         {"13-restart-login-home", [&kept](RoadFixture& r) {
              kept.face = g_selfModel->getFaceID();
-             kept.gold = g_selfModel->getGold();
              r.stopProgram();
+             // The gold as the world keeps it: what the idle fight brought in since its last
+             // report to the world is the client's own until then.
+             kept.gold = platform::JsonField::wholeOr(r.storedRole()["roleDB"], "gold", -1);
              r.restartWorld();
              r.startProgram();
              r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
@@ -38,7 +41,8 @@ std::vector<Step> restart(Kept& kept) {
              // is taken once they stand and the search runs.
              r.until([&] { return r.shows("Searching: "); }, "the idle battle's search", 10);
              EXPECT_TRUE(r.shows(RoadFixture::kRoleName)) << "the header does not show the role's name";
-             EXPECT_TRUE(r.shows(std::to_string(kept.gold))) << "the header does not show the gold";
+             EXPECT_TRUE(r.shows(std::to_string(kept.gold)))
+                 << "the header does not show the gold kept, " << kept.gold << " (the role has " << g_selfModel->getGold() << ")";
              EXPECT_EQ(g_selfModel->getFaceID(), kept.face);
              // The new role's steps are not queued again; what the role's level and pets
              // bring in later is theirs.

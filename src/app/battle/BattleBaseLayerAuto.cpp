@@ -75,6 +75,8 @@ void BattleBaseLayer::checkAutoNextRound() {
             label->setTextColor(platform::Color4B(170, 255, 0, 255));
             label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
             label->setPosition(20, -20);
+            // The line ends at its point, clear of the reward box's caption to its right.
+            label->setAnchorPoint(platform::Vec2(1, 0.5f));
             _findEnemyEftNode->addChild(label);
             _findLabel = label;
 

@@ -31,6 +31,7 @@ PanelBaseView::PanelBaseView(bool keepToTop) {
     _returnPlate->setPosition(41, _top);
     addChild(_returnPlate, 10);
     _returnButton = platform::ui::Button::create(kReturnImage, kReturnPressedImage);
+    _returnButton->setName("btnReturn");
     _returnButton->setPosition(39, 41);
     // The button is the panel's: a click after the panel has gone finds no panel.
     platform::Node* plate = _returnPlate.get();

@@ -39,6 +39,9 @@ void EquipInfoTeam::setData(std::shared_ptr<Equip> piece) {
     for (int k = 1; k <= 4; ++k) {
         const auto member = static_cast<size_t>(k) <= members.size() ? members[static_cast<size_t>(k - 1)] : nullptr;
         if (auto holder = part("panelEquip_" + std::to_string(k))) holder->setVisible(static_cast<bool>(member));
+        // The set's pieces only show: their buttons have no action, so they take no taps.
+        if (auto button = optionalPart<platform::ui::Widget>("equipBtn_" + std::to_string(k)))
+            button->setTouchEnabled(false);
         if (!member || !member->getBase()) continue;
         const Json& memberRow = *member->getBase();
         const int64_t quality = JsonField::wholeOr(memberRow, "quality", 6);

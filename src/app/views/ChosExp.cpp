@@ -30,7 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<ChosExp>();
+const bool registered = CityViewClass::addReceiving<ChosExp>();
 
 constexpr float kBarY = 60;
 const platform::Color4B kCaptionColour(255, 198, 0, 255);

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "config/Texts.h"
 #include "managers/ArenaManager.h"
-#include "managers/TipManager.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/LayoutReader.h"
@@ -12,10 +12,7 @@
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener("ArenaLevelUp", [](const TipManager::TipArgs&) { return std::make_shared<ArenaLevelUp>(); });
-    return true;
-}();
+const bool registered = TipClass::add<ArenaLevelUp>("ArenaLevelUp");
 
 }  // namespace
 

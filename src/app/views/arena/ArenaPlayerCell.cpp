@@ -4,9 +4,9 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
+#include "app/views/OpponentCard.h"
 #include "config/Texts.h"
 #include "managers/GuideManager.h"
-#include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -14,14 +14,13 @@
 
 using platform::Json;
 
-ArenaPlayerCell::ArenaPlayerCell(const ArenaPlayer& player) : _player(player) {
+ArenaPlayerCell::ArenaPlayerCell(const ArenaPlayer& player) : ArenaRowCell(player) {
     setName("ArenaPlayerCell");
 }
 
 void ArenaPlayerCell::init() {
     if (!hasLayout()) return;
-    _icon = ArenaIcon::create(part("iconNode"), &_player);
-    _icon->setIconListener(whileAliveForLife([this] { onHeadTap(); }));
+    showHead([this] { onHeadTap(); });
     setText("lblPowerCap", texts::get(kTextPower));
     setText("lblPower", lazy::intToString(static_cast<double>(_player.power)));
     show("imgTrend", false);
@@ -83,11 +82,5 @@ void ArenaPlayerCell::onHeadTap() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        [](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-        },
-        Json{{"targetID", _player.userid}});
+    OpponentCard::ask(_player.userid);
 }

@@ -7,13 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "data/ArenaPlayer.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/arena/ArenaRowCell.h"
 
 class ArenaIcon;
 
-class ArenaPlayerCell : public platform::ui::Screen<platform::Node> {
+class ArenaPlayerCell : public ArenaRowCell {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaPlayerCell.json";
     static constexpr const char* kViewUp = "ui/public/public_079_up.png";
@@ -35,14 +33,11 @@ public:
     void onButton();
     void onHeadTap();
 
-    const ArenaPlayer& player() const { return _player; }
     const std::shared_ptr<ArenaIcon>& icon() const { return _icon; }
 
 private:
     void init() override;
 
-    ArenaPlayer _player;
-    std::shared_ptr<ArenaIcon> _icon;
     std::function<void(int64_t)> _challenge;
     bool _guard = false;
 };

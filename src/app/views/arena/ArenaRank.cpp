@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "app/views/TipClass.h"
 #include "app/views/arena/ArenaRankCell.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/ArenaManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
@@ -19,10 +19,7 @@ using platform::Json;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener("ArenaRank", [](const TipManager::TipArgs&) { return std::make_shared<ArenaRank>(); });
-    return true;
-}();
+const bool registered = TipClass::add<ArenaRank>("ArenaRank");
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
+#include "app/views/OpponentCard.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/ArenaManager.h"
-#include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,14 +18,13 @@ namespace {
 const platform::Color4B kNameColour(255, 186, 0, 255);
 }  // namespace
 
-ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : _player(player) {
+ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : ArenaRowCell(player) {
     setName("ArenaRankCell");
 }
 
 void ArenaRankCell::init() {
     if (!hasLayout()) return;
-    _icon = ArenaIcon::create(part("iconNode"), &_player);
-    _icon->setIconListener(whileAliveForLife([this] { onTeam(); }));
+    showHead([this] { onTeam(); });
     if (auto name = _icon->part<platform::ui::Text>("lblName")) name->setTextColor(kNameColour);
     auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblLevel", texts::get(kTextLevel, _player.level));
@@ -45,11 +44,5 @@ void ArenaRankCell::init() {
 }
 
 void ArenaRankCell::onTeam() {
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        [](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-        },
-        Json{{"targetID", _player.userid}});
+    OpponentCard::ask(_player.userid);
 }

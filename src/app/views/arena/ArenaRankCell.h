@@ -4,13 +4,9 @@
 // also on the player's own row).
 #include <memory>
 
-#include "data/ArenaPlayer.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/arena/ArenaRowCell.h"
 
-class ArenaIcon;
-
-class ArenaRankCell : public platform::ui::Screen<platform::Node> {
+class ArenaRankCell : public ArenaRowCell {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaRankCell.json";
     static constexpr int kTextLevel = 118040, kTextReward = 118037, kTextTeam = 118039;
@@ -21,11 +17,7 @@ public:
 
     // Asks for the player's team and shows it.
     void onTeam();
-    const ArenaPlayer& player() const { return _player; }
 
 private:
     void init() override;
-
-    ArenaPlayer _player;
-    std::shared_ptr<ArenaIcon> _icon;
 };

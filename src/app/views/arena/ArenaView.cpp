@@ -6,7 +6,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/BasePanelView.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/arena/ArenaBtmInfo.h"
 #include "app/views/arena/ArenaPlayerCell.h"
 #include "app/views/arena/ArenaTopInfo.h"
@@ -20,7 +20,6 @@
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ScrollView.h"
 #include "serviceModel/SelfModel.h"
@@ -30,10 +29,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(ArenaView::FOLDER, ArenaView::VIEW, {[] { return platform::ui::create<ArenaView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<ArenaView>();
 
 int64_t control(const char* name) {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
@@ -57,9 +53,7 @@ ArenaView::ArenaView() { setName(VIEW); }
 ArenaView::~ArenaView() = default;
 
 void ArenaView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     _frame = BasePanelView::create(nullptr, texts::get(kTextTitle));
     _frame->setReturnListener(whileAliveForLife([this] { onReturn(); }));
     addChild(_frame);

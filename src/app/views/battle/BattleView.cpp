@@ -3,11 +3,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/views/CityViewClass.h"
 #include "config/BattleTypeTraits.h"
 #include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/scene/BattleUI.h"
-#include "app/scenes/CityScene.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
@@ -26,10 +26,7 @@ using platform::Json;
 namespace {
 
 // The city's battle tab shows this view in place of the plain holder it keeps until then.
-const bool registered = [] {
-    CityScene::registerView(BattleView::FOLDER, BattleView::VIEW, {[] { return platform::ui::create<BattleView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<BattleView>();
 
 double cooltime() {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName("auto_fight_cooltime") : nullptr;

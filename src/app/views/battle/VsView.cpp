@@ -4,7 +4,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/lazy.h"
-#include "app/views/ArenaIcon.h"
+#include "app/views/VsBanner.h"
 #include "app/views/battle/ResultLabels.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
@@ -37,9 +37,6 @@ constexpr float kEmblemDelay = 1;
 constexpr float kEmblemSlide = 0.2f;
 constexpr float kRaise = 150;
 
-platform::FiniteTimeActionPtr after(float delay, platform::FiniteTimeActionPtr action) {
-    return platform::Sequence::create({platform::DelayTime::create(delay), std::move(action)});
-}
 }  // namespace
 
 void VsView::init() {
@@ -69,36 +66,21 @@ void VsView::init() {
 
     // Both sides start a screen beyond their edges and meet; the emblem crosses later.
     const float width = screen.width;
-    if (auto own = getUI("nodeSelf")) {
-        own->setPositionX(own->getPositionX() - width);
-        own->runAction(after(kSlideDelay, platform::MoveBy::create(kSlide, platform::Vec2(width, 0))));
-    }
-    if (auto other = getUI("nodeOpponent")) {
-        other->setPositionX(other->getPositionX() + width);
-        other->runAction(after(kSlideDelay, platform::MoveBy::create(kSlide, platform::Vec2(-width, 0))));
-    }
+    VsBanner::slideSidesIn(getUI("nodeSelf"), getUI("nodeOpponent"), width, kSlideDelay, kSlide);
     if (auto emblem = getUI("imgVS")) {
         const float w = emblem->getContentSize().width;
         emblem->setPositionX(-w);
-        emblem->runAction(after(kEmblemDelay, platform::MoveBy::create(kEmblemSlide, platform::Vec2(w + width / 2, 0))));
+        emblem->runAction(
+            VsBanner::after(kEmblemDelay, platform::MoveBy::create(kEmblemSlide, platform::Vec2(w + width / 2, 0))));
     }
     // The banner goes by itself, whatever the battle has begun meanwhile.
-    view->runAction(after(kLife, platform::RemoveSelf::create()));
+    view->runAction(VsBanner::after(kLife, platform::RemoveSelf::create()));
 }
 
 void VsView::fillSide(const char* side, const std::string& face, const std::string& name, int64_t power) {
     const std::string s = side;
     // The head of the side's face code stands in the middle of the side's frame.
-    if (auto frame = getUI("node" + s + "Icon"); frame && !face.empty()) {
-        ArenaPlayer player(0, 0, ArenaPlayer::ArenaSelf);
-        player.face = face;
-        player.name = name;
-        auto head = ArenaIcon::create();
-        head->setData(&player, ArenaIcon::ShowOnlyIcon);
-        const platform::Size size = frame->getContentSize();
-        head->setPosition(platform::Vec2(size.width / 2 - ArenaIcon::kHeadCentre, size.height / 2 - ArenaIcon::kHeadCentre));
-        frame->addChild(head);
-    }
+    if (!face.empty()) VsBanner::putHead(getUI("node" + s + "Icon"), face, name);
     auto nameLabel = getUI("lbl" + s + "Name");
     auto value = getUI("lbl" + s + "Val");
     ResultLabels::outline(nameLabel);

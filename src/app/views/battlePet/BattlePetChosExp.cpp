@@ -25,7 +25,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<BattlePetChosExp>();
+const bool registered = CityViewClass::addReceiving<BattlePetChosExp>();
 
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
 

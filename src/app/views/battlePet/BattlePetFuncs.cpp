@@ -22,7 +22,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<BattlePetFuncs>();
+const bool registered = CityViewClass::addReceiving<BattlePetFuncs>();
 
 using Tabs = TabMakers<BattlePetFuncs, BattlePetFuncs::TabMaker>;
 

@@ -103,6 +103,7 @@ void BattlePetInfo::updateView() {
         if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
+            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
         }
     if (!_list) return;
     _list->removeAllItems();

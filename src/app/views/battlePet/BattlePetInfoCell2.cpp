@@ -37,6 +37,7 @@ void BattlePetInfoCell2::updateView() {
         if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= stars);
             star->setBright(i <= stars);
+            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
         }
     const bool top = stars >= kTopStars;
     show("lbl1", top);

@@ -141,6 +141,7 @@ void BattlePetRefineUp::init() {
         if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
+            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
         }
     _picture = BattlePetPicture::show(part<platform::ui::Widget>("nodePet"),
                                       JsonField::textOr(row, "code1", ""), kPetScale,

@@ -203,6 +203,7 @@ void BattlePetStarUp::updateView() {
             if (auto star = part<platform::ui::Widget>(prefix + std::to_string(i))) {
                 star->setEnabled(i <= count);
                 star->setBright(i <= count);
+                star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
             }
     };
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();

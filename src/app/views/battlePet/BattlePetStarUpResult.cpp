@@ -66,6 +66,7 @@ void BattlePetStarUpResult::build() {
         star->setScale(kStarScale);
         star->setEnabled(false);
         star->setBright(false);
+        star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
         star->setPosition(platform::Vec2(size.width / 2 + (static_cast<float>(i) - 2) * kStarGap, y));
         _root->addChild(star, 6);
         _stars[static_cast<size_t>(i)] = star;

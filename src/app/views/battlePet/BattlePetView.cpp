@@ -42,7 +42,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<BattlePetView>();
+const bool registered = CityViewClass::addReceiving<BattlePetView>();
 
 // Inside the frame, under the tabs and over the count box.
 constexpr float kListBottom = 185, kListTop = 815;

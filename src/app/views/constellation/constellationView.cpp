@@ -40,7 +40,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<constellationView>();
+const bool registered = CityViewClass::addReceiving<constellationView>();
 
 constexpr int kMarkerTag = 3802;
 constexpr platform::Color3B kCurrentName{255, 162, 0}, kLaterName{133, 130, 188}, kOtherName{255, 255, 255};

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "app/views/RankList.h"
 #include "app/views/corsair/CorsairBossRankCell.h"
 #include "app/views/corsair/CorsairBossRankRewCell.h"
 #include "config/ClientDB.h"
@@ -73,12 +74,7 @@ CorsairBossRank::CorsairBossRank(CorsairBossDelegate delegate, int rankType) : _
             button->setTitleText(tab == kRewardsTab ? texts::get(kTextRewards) : campName(tab));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
-    if (auto holder = part("listHolder")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("rankList");
-        _list->setContentSize(holder->getContentSize());
-        holder->addChild(_list);
-    }
+    _list = RankList::inHolder(part("listHolder"));
     setRankType(rankType);
 }
 

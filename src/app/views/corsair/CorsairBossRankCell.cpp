@@ -6,6 +6,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "app/views/PlaceMedal.h"
 #include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
@@ -29,12 +30,7 @@ void CorsairBossRankCell::init() {
     const int type = _type;
     if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    const bool medal = place >= 1 && place <= 3;
-    if (auto image = part<platform::ui::ImageView>("imgMedal")) {
-        image->setVisible(medal);
-        if (medal) image->loadTexture(kMedals[place - 1]);
-    }
-    show("lblPlace", !medal);
+    show("lblPlace", !PlaceMedal::show(part<platform::ui::ImageView>("imgMedal"), place));
     setText("lblPlace", std::to_string(place));
 
     const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);

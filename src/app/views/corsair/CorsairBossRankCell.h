@@ -17,8 +17,6 @@
 class CorsairBossRankCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRankCell.json";
-    static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
-                                              "ui/public/public_213.png"};
     static constexpr int kTextPower = 101033, kTextHonor = 122007, kTextDamage = 122008, kTextNoGuild = 122006,
                          kTextSelf = 127005;
     static constexpr float kHeadSize = 84;

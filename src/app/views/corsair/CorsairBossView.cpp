@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/corsair/CorsairBoss.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -31,14 +31,7 @@ namespace {
 
 constexpr const char* kDamageLineName = "damageLine";
 
-const bool registered = [] {
-    CityScene::registerView(CorsairBossView::FOLDER, CorsairBossView::VIEW,
-                            {[] { return platform::ui::create<CorsairBossView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* boss = dynamic_cast<CorsairBossView*>(&view)) boss->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<CorsairBossView>();
 
 std::string controlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
@@ -93,9 +86,7 @@ std::string CorsairBossView::entryScore(const Json& entry) {
 }
 
 void CorsairBossView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblHonorCap", texts::get(kTextHonorCap));

@@ -5,10 +5,10 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/ArenaIcon.h"
+#include "app/views/OpponentCard.h"
 #include "config/Texts.h"
 #include "data/ArenaPlayer.h"
 #include "managers/PirateManager.h"
-#include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
@@ -85,11 +85,5 @@ void CorsairGnHCell::onTeam() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        [](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply, kOpponentZ);
-        },
-        Json{{"targetID", _roleID}});
+    OpponentCard::ask(_roleID, kOpponentZ);
 }

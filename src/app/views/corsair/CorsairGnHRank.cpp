@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/views/RankList.h"
 #include "app/views/corsair/CorsairGnHCell.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -39,12 +40,7 @@ void CorsairGnHRank::init() {
     set("lblCurCap", kTextCurrent);
     set("lblTargetCap", kTextTarget);
     set("lblTargetRewardCap", kTextTargetReward);
-    if (auto holder = part("listHolder")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("rankList");
-        _list->setContentSize(holder->getContentSize());
-        holder->addChild(_list);
-    }
+    _list = RankList::inHolder(part("listHolder"));
 }
 
 // The first object of a `piraterankreward` row: its item's icon and its count.

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/views/TipClass.h"
 #include "app/views/corsair/CorsairGnHRank.h"
 #include "app/views/corsair/CorsairRewRank.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
@@ -17,10 +17,7 @@ using platform::Json;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(CorsairRank::NAME, [](const TipManager::TipArgs&) { return std::make_shared<CorsairRank>(); });
-    return true;
-}();
+const bool registered = TipClass::add<CorsairRank>(CorsairRank::NAME);
 
 int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "app/views/corsair/CorsairRedCell.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
@@ -19,10 +19,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(CorsairRew::NAME, [](const TipManager::TipArgs&) { return std::make_shared<CorsairRew>(); });
-    return true;
-}();
+const bool registered = TipClass::add<CorsairRew>(CorsairRew::NAME);
 
 int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 

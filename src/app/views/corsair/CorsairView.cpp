@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRank.h"
 #include "app/views/corsair/CorsairRew.h"
@@ -18,7 +18,6 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
@@ -30,10 +29,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(CorsairView::FOLDER, CorsairView::VIEW, {[] { return platform::ui::create<CorsairView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<CorsairView>();
 
 int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 
@@ -62,9 +58,7 @@ CorsairView::CorsairView() : _self(std::make_unique<Json>()) { setName(VIEW); }
 CorsairView::~CorsairView() = default;
 
 void CorsairView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblFeatRankCap", texts::get(kTextFeatRank));
@@ -94,11 +88,11 @@ void CorsairView::init() {
         auto ranks = std::dynamic_pointer_cast<CorsairRank>(g_tipManager->showTipLayerWithParams(CorsairRank::NAME, Json()));
         if (ranks) ranks->setRankListener(v.whileAlive([&v] { v.updateRank(); }));
     });
+    // The shop, with this view as its way back.
     wire("btnShop", kTextShop, [](CorsairView&) {
-        if (g_sceneManager) {
-            g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-            g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "CorsairShopView"}});
-        }
+        if (g_sceneManager)
+            g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "CorsairShopView"}},
+                                          Json{{"folder", FOLDER}, {"view", VIEW}});
     });
     wire("btnFriend", kTextFriend, [](CorsairView&) {
         if (g_tipManager) g_tipManager->showRecommendFriend();

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/dungeon/DungeonBoxIcon.h"
 #include "app/views/dungeon/DungeonLevelIcon.h"
 #include "app/views/dungeon/DungeonPath.h"
@@ -32,14 +32,7 @@ using platform::ui::Widget;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(DungeonGuanKaView::FOLDER, DungeonGuanKaView::VIEW,
-                            {[] { return platform::ui::create<DungeonGuanKaView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* screen = dynamic_cast<DungeonGuanKaView*>(&view)) screen->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<DungeonGuanKaView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -1,14 +1,10 @@
 #include "app/views/dungeon/DungeonLevelIcon.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "managers/DungeonManager.h"
 #include "managers/TipManager.h"
-#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -25,25 +21,12 @@ void DungeonLevelIcon::init() {
     if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     const int64_t quality = JsonField::wholeOr(*_level, "quality", 0);
-    if (auto name = part<platform::ui::Text>("Text_Name")) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
-        name->setString(digits);
-        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-        name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    }
-    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
-    if (picture) picture->loadTexture(quality <= 2 ? kLowQuality : quality == 3 ? kMidQuality : kHighQuality);
+    showLevel(_id, quality);
     for (const char* star : {"Sprite_Star_0", "Sprite_Star_1", "Sprite_Star_2"})
         show(star, false);
     const int64_t next = g_dungeonManager ? g_dungeonManager->getNextLevel() : 101;
-    if (_id == next) {
-        _markedNext = true;
-        markNext();
-    } else if (_id > next) {
-        _grey = true;
-        if (picture) picture->setProgram(platform::Program::Grey, true);
-    }
+    if (_id == next) markNextLevel();
+    else if (_id > next) greyOut();
 }
 
 bool DungeonLevelIcon::onTouch(platform::Vec2 world) {

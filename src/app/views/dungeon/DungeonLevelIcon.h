@@ -8,22 +8,17 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "app/views/MapIcon.h"
+#include "app/views/LevelMapIcon.h"
 
-class DungeonLevelIcon : public MapIcon {
+class DungeonLevelIcon : public LevelMapIcon {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
-    static constexpr const char* kLowQuality = "ui/mission/dungeon_062.png";
-    static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
-    static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
 
     explicit DungeonLevelIcon(const platform::Json& level);
     ~DungeonLevelIcon() override;
     const char* kind() const override { return "DungeonLevelIcon"; }
 
     int64_t levelID() const { return _id; }
-    bool isMarkedNext() const { return _markedNext; }
-    bool isGrey() const { return _grey; }
     // A tap at `world`: inside the panel it opens the level tip and gives true.
     bool onTouch(platform::Vec2 world);
     void showLevelTip();
@@ -33,6 +28,4 @@ private:
 
     std::unique_ptr<platform::Json> _level;
     int64_t _id = 0;
-    bool _markedNext = false;
-    bool _grey = false;
 };

@@ -30,7 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<EquipFuncsView>();
+const bool registered = CityViewClass::addReceiving<EquipFuncsView>();
 
 constexpr const char* kGuideReturn = "view.equip.FuncsView.btnReturn";
 constexpr const char* kGuideHost = "view.equip.FuncsView";

@@ -33,7 +33,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<EquipView>();
+const bool registered = CityViewClass::addReceiving<EquipView>();
 
 int64_t qualityOf(const Equip& piece) {
     return piece.getBase() ? JsonField::wholeOr(*piece.getBase(), "quality", 6) : 6;

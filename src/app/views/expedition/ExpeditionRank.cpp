@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "app/views/expedition/ExpeditionRankCell.h"
 #include "config/Texts.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
@@ -20,10 +20,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener("ExpeditionRank", [](const TipManager::TipArgs&) { return std::make_shared<ExpeditionRank>(); });
-    return true;
-}();
+const bool registered = TipClass::add<ExpeditionRank>("ExpeditionRank");
 
 const platform::Color4B kRed(255, 78, 0, 255);
 

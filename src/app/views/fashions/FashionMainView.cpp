@@ -24,7 +24,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<FashionMainView>();
+const bool registered = CityViewClass::addReceiving<FashionMainView>();
 
 bool systemOpen(int64_t id) { return g_systemModelManager && g_systemModelManager->isSystemOpen(id).value_or(false); }
 

@@ -30,7 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<ChosGradePet>();
+const bool registered = CityViewClass::addReceiving<ChosGradePet>();
 
 constexpr float kBarY = 60;
 const platform::Color4B kCaptionColour(255, 198, 0, 255);

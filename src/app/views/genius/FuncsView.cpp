@@ -30,7 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<FuncsView>();
+const bool registered = CityViewClass::addReceiving<FuncsView>();
 
 using Panels = TabMakers<FuncsView, FuncsView::PanelMaker>;
 

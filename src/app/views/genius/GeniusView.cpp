@@ -35,7 +35,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<GeniusView>();
+const bool registered = CityViewClass::addReceiving<GeniusView>();
 
 bool isCellButton(const platform::ui::Widget* sender) {
     if (!sender) return false;

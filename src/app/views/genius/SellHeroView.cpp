@@ -5,6 +5,7 @@
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/genius/SellHeroCell.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -26,10 +27,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SellHeroView::FOLDER, SellHeroView::VIEW, {[] { return platform::ui::create<SellHeroView>(); }, {}});
-    return true;
-}();
+const bool registered = CityViewClass::add<SellHeroView>();
 
 constexpr float kBarY = 60;
 constexpr float kEntrySeconds = 0.3f;

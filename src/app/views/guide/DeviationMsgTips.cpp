@@ -1,16 +1,12 @@
 #include "app/views/guide/DeviationMsgTips.h"
 
 #include "app/utility/lazy.h"
+#include "app/views/TipClass.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
-#include "managers/TipManager.h"
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener("DeviationMsgTips",
-                          [](const TipManager::TipArgs&) { return std::make_shared<DeviationMsgTips>(); });
-    return true;
-}();
+const bool registered = TipClass::add<DeviationMsgTips>("DeviationMsgTips");
 }  // namespace
 
 DeviationMsgTips::DeviationMsgTips() {

@@ -5,14 +5,22 @@
 
 #include "config/Texts.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+
+using platform::ui::findPart;
+
+namespace {
+// The name the finder gives in its log line.
+constexpr const char* kOwner = "DonateProgressPanle";
+}  // namespace
 
 std::unique_ptr<DonateProgressPanle> DonateProgressPanle::create(const platform::NodePtr& node) {
     if (!node) return nullptr;
     auto panel = std::unique_ptr<DonateProgressPanle>(new DonateProgressPanle(node));
     for (int k = 1; k <= 4; ++k)
         panel->_boxes[static_cast<size_t>(k - 1)] =
-            ProgressBox::create(panel->part(("box" + std::to_string(k)).c_str()), k);
+            ProgressBox::create(findPart<platform::Node>(node, ("box" + std::to_string(k)).c_str(), kOwner), k);
     panel->setProgress(0, {1, 1, 1, 1, 1});
     return panel;
 }
@@ -37,18 +45,19 @@ float DonateProgressPanle::fillWidth(int64_t point, const std::array<int64_t, 5>
 }
 
 void DonateProgressPanle::setProgress(int64_t point, const std::array<int64_t, 5>& marks) {
-    if (auto label = part<platform::ui::Text>("lblProgress"))
+    if (auto label = findPart<platform::ui::Text>(_node, "lblProgress", kOwner))
         label->setString(texts::get(kTextProgress, point));
-    if (auto clip = part("barClip")) clip->setContentSize(platform::Size(fillWidth(point, marks), kBarHeight));
+    if (auto clip = findPart<platform::Node>(_node, "barClip", kOwner))
+        clip->setContentSize(platform::Size(fillWidth(point, marks), kBarHeight));
 }
 
 void DonateProgressPanle::setDonors(int64_t donors, int64_t cap) {
-    if (auto label = part<platform::ui::Text>("lblDonors"))
+    if (auto label = findPart<platform::ui::Text>(_node, "lblDonors", kOwner))
         label->setString(texts::get(kTextDonors, donors, cap));
 }
 
 float DonateProgressPanle::fill() const {
-    auto clip = part("barClip");
+    auto clip = findPart<platform::Node>(_node, "barClip", kOwner);
     return clip ? clip->getContentSize().width : 0;
 }
 

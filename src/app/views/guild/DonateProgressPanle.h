@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/ui/Screen.h"
 // The donation bar of the donation screen, "GuildDonate.DonateProgressPanle", made on its
 // layout node: the fill clipped to at most 557 by 18, the progress and donors labels and the
 // four chests. The bar has five segments, one up to each chest's threshold and the last up
@@ -8,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "app/views/guild/ProgressBox.h"
 #include "platform/scene/Node.h"
@@ -34,10 +32,6 @@ public:
     float fill() const;
     ProgressBox* box(int boxID) const;
     const platform::NodePtr& node() const { return _node; }
-    template <class W = platform::Node>
-    std::shared_ptr<W> part(std::string_view name) const {
-        return platform::ui::findPart<W>(_node, name, "DonateProgressPanle");
-    }
 
 private:
     explicit DonateProgressPanle(platform::NodePtr node) : _node(std::move(node)) {}

@@ -42,20 +42,8 @@ void GuildApplyCell::init() {
         }
     for (const char* name : {"lblName", "lblLevel"})
         if (auto label = part<platform::ui::Text>(name)) label->enableOutline(kOutline, 2);
-    const struct {
-        const char* name;
-        int text;
-        void (GuildApplyCell::*action)();
-    } buttons[] = {{"btnApply", kTextApply, &GuildApplyCell::onApply},
-                   {"btnCancel", kTextCancel, &GuildApplyCell::onCancel}};
-    for (const auto& b : buttons)
-        if (auto button = part<platform::ui::Button>(b.name)) {
-            button->setTitleText(texts::get(b.text));
-            // A drag that starts on the button scrolls the list.
-            button->setSwallowTouches(false);
-            auto action = b.action;
-            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
-        }
+    bindRowButton(part<platform::ui::Button>("btnApply"), kTextApply, [this] { onApply(); });
+    bindRowButton(part<platform::ui::Button>("btnCancel"), kTextCancel, [this] { onCancel(); });
 }
 
 void GuildApplyCell::updateView(const Json& row) {

@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/guild/GuildRowCell.h"
 
 class c_GuildIcon;
 
-class GuildApplyCell : public platform::ui::Screen<platform::Node> {
+class GuildApplyCell : public GuildRowCell {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildApplyCell.json";
     static constexpr int kTextLeader = 116107, kTextMembers = 116108, kTextApply = 116105, kTextCancel = 116106,

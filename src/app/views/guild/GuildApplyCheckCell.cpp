@@ -53,19 +53,8 @@ void GuildApplyCheckCell::init() {
     setText("lblLevel", texts::caption(kTextLevel) + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
     setText("lblPower", texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
 
-    const struct {
-        const char* name;
-        int text;
-        void (GuildApplyCheckCell::*action)();
-    } buttons[] = {{"btnAccept", kTextAccept, &GuildApplyCheckCell::onAccept},
-                   {"btnRefuse", kTextRefuse, &GuildApplyCheckCell::onRefuse}};
-    for (const auto& b : buttons)
-        if (auto button = part<platform::ui::Button>(b.name)) {
-            button->setTitleText(texts::get(b.text));
-            button->setSwallowTouches(false);
-            auto action = b.action;
-            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
-        }
+    bindRowButton(part<platform::ui::Button>("btnAccept"), kTextAccept, [this] { onAccept(); });
+    bindRowButton(part<platform::ui::Button>("btnRefuse"), kTextRefuse, [this] { onRefuse(); });
 }
 
 Json GuildApplyCheckCell::summary() const {

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/guild/GuildRowCell.h"
 
-class GuildApplyCheckCell : public platform::ui::Screen<platform::Node> {
+class GuildApplyCheckCell : public GuildRowCell {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildApplyCheckCell.json";
     static constexpr int kTextAccept = 116111, kTextRefuse = 116112, kTextPower = 116113, kTextLevel = 200011;

@@ -6,12 +6,12 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildApplyCheckCell.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -24,11 +24,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(GuildApplyCheckView::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildApplyCheckView>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildApplyCheckView>(GuildApplyCheckView::NAME);
 
 }  // namespace
 

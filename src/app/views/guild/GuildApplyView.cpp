@@ -5,6 +5,7 @@
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildApplyCell.h"
 #include "config/Texts.h"
 #include "managers/SceneManager.h"
@@ -26,11 +27,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildApplyView::FOLDER, GuildApplyView::VIEW,
-                            {[] { return GuildApplyView::create(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildApplyView>([] { return GuildApplyView::create(); });
 
 std::vector<std::string> tabLabels() {
     if (g_systemModelManager)

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildAwardCell.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
-#include "managers/TipManager.h"
 #include "platform/scene/ActionEase.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Button.h"
@@ -17,10 +17,7 @@
 using platform::Json;
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener("GuildAward", [](const TipManager::TipArgs&) { return std::make_shared<GuildAward>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildAward>("GuildAward");
 const platform::Color4B kDarkRed(94, 0, 2, 255);
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildBaoZangBtn.h"
 #include "app/views/guild/GuildBaoZangCell.h"
 #include "app/views/guild/GuildPress.h"
@@ -29,14 +30,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    CityScene::registerView(GuildBaoZangLayer::FOLDER, GuildBaoZangLayer::VIEW,
-                            {[] { return platform::ui::create<GuildBaoZangLayer>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* layer = dynamic_cast<GuildBaoZangLayer*>(&view)) layer->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<GuildBaoZangLayer>();
 
 bool beforeTen() {
     return lazy::isInTodayTimeSlot(lazy::nowServerTime(), 0, 22, ServerClock::utcOffsetSeconds());

@@ -2,19 +2,15 @@
 
 #include <string>
 
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildBuild.h"
 #include "config/Texts.h"
-#include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener(GuildBattleHelpTip::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildBattleHelpTip>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildBattleHelpTip>(GuildBattleHelpTip::NAME);
 }  // namespace
 
 GuildBattleHelpTip::GuildBattleHelpTip() {

@@ -7,7 +7,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_GuildIcon.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildBuild.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -29,11 +29,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildBattleInfoView::FOLDER, GuildBattleInfoView::VIEW,
-                            {[] { return platform::ui::create<GuildBattleInfoView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildBattleInfoView>();
 
 std::string twoDigits(int64_t n) {
     char text[24];

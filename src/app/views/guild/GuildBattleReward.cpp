@@ -1,18 +1,14 @@
 #include "app/views/guild/GuildBattleReward.h"
 
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildBattleRewardCell.h"
 #include "config/Texts.h"
-#include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener(GuildBattleReward::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildBattleReward>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildBattleReward>(GuildBattleReward::NAME);
 }  // namespace
 
 GuildBattleReward::GuildBattleReward() {

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildPress.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -17,11 +17,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener("GuildChapterChoose",
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildChapterChoose>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildChapterChoose>("GuildChapterChoose");
 bool isLeader() { return g_guildManager && JsonField::wholeOr(g_guildManager->getSelfInfo(), "rank", 0) == 2; }
 }  // namespace
 

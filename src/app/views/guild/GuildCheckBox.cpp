@@ -9,13 +9,18 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
+using platform::ui::findPart;
 
 namespace {
+// The name the finder gives in its log line.
+constexpr const char* kOwner = "GuildCheckBox";
+
 void setText(const platform::NodePtr& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
@@ -33,16 +38,18 @@ std::unique_ptr<GuildCheckBox> GuildCheckBox::create(const platform::NodePtr& no
 
 
 void GuildCheckBox::updateUI() {
-    setText(part("lblProgress"), texts::get(kTextProgress, JsonField::wholeOr(*_row, "progress", 0)));
-    setText(part("lblExp"), texts::get(kTextExp, JsonField::wholeOr(*_row, "rewardExp", 0)));
-    setText(part("lblHonor"),
+    setText(findPart<platform::Node>(_node, "lblProgress", kOwner),
+            texts::get(kTextProgress, JsonField::wholeOr(*_row, "progress", 0)));
+    setText(findPart<platform::Node>(_node, "lblExp", kOwner),
+            texts::get(kTextExp, JsonField::wholeOr(*_row, "rewardExp", 0)));
+    setText(findPart<platform::Node>(_node, "lblHonor", kOwner),
             texts::get(kTextHonor) + "+" + std::to_string(JsonField::wholeOr(*_row, "rewardContri", 0)));
     setState(kNormal);
 
     const int64_t needVip = JsonField::wholeOr(*_row, "needVip", 0);
     const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
-    auto line = part("costLine");
-    auto vipLine = part("lblVip");
+    auto line = findPart<platform::Node>(_node, "costLine", kOwner);
+    auto vipLine = findPart<platform::Node>(_node, "lblVip", kOwner);
     if (needVip > vip) {
         if (line) line->setVisible(false);
         setText(vipLine, texts::get(kTextNeedVip, needVip));
@@ -70,7 +77,7 @@ void GuildCheckBox::updateUI() {
 
 void GuildCheckBox::setState(int state) {
     _state = state;
-    if (auto frame = part("imgFrame")) frame->setVisible(state != kDonated);
-    if (auto tick = part("imgTick")) tick->setVisible(state == kSelected);
-    if (auto done = part("imgDone")) done->setVisible(state == kDonated);
+    if (auto frame = findPart<platform::Node>(_node, "imgFrame", kOwner)) frame->setVisible(state != kDonated);
+    if (auto tick = findPart<platform::Node>(_node, "imgTick", kOwner)) tick->setVisible(state == kSelected);
+    if (auto done = findPart<platform::Node>(_node, "imgDone", kOwner)) done->setVisible(state == kDonated);
 }

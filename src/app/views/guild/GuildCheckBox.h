@@ -7,10 +7,8 @@
 // (donated), or the frame with the VIP line (locked).
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
 #include "platform/scene/Node.h"
 
 class GuildCheckBox {
@@ -30,10 +28,6 @@ public:
     int state() const { return _state; }
     const platform::Json& row() const { return *_row; }
     const platform::NodePtr& node() const { return _node; }
-    template <class W = platform::Node>
-    std::shared_ptr<W> part(std::string_view name) const {
-        return platform::ui::findPart<W>(_node, name, "GuildCheckBox");
-    }
 
 private:
     GuildCheckBox(platform::NodePtr node, std::unique_ptr<platform::Json> row);

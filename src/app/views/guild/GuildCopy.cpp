@@ -6,6 +6,7 @@
 
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildCopyBtm.h"
 #include "app/views/guild/GuildCopyCell.h"
 #include "app/views/guild/GuildCopyTop.h"
@@ -18,10 +19,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    CityScene::registerView(GuildCopy::FOLDER, GuildCopy::VIEW, {[] { return platform::ui::create<GuildCopy>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildCopy>();
 }  // namespace
 
 GuildCopy::GuildCopy() : _shown(std::make_unique<std::vector<Json>>()) { setName(VIEW); }

@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/tips/SysTip.h"
 #include "app/utility/lazy.h"
+#include "app/views/guild/GuildChallengeBuy.h"
 #include "app/views/guild/GuildPress.h"
-#include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/ServerClock.h"
@@ -14,12 +13,10 @@
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -143,23 +140,5 @@ void GuildCopyBtm::onScore() {
 }
 
 void GuildCopyBtm::onBuy() {
-    if (!g_guildManager || !g_tipManager) return;
-    const int64_t bought = g_guildManager->getBuyChallegeNum();
-    if (VipManager::getCountByType("guildMapBuyCount") <= bought) return flyMsg(texts::get(kTextLimit));
-    const int64_t price = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kBuyCostType, bought + 1) : 0;
-    auto node = g_tipManager->showSysTip(Json::object(), whileAlive([this, price] {
-        if (g_selfModel && price > g_selfModel->getDiamond()) {
-            if (g_tipManager) g_tipManager->showVipTips("CHARGE");
-            return;
-        }
-        if (g_svrManager)
-            g_svrManager->s_httpRequest("GuildCopyBuyChallegeNum", whileAlive([this](const Json&, const std::string&) {
-                refreshChallenges();
-            }), Json::object());
-    }));
-    if (auto* tip = dynamic_cast<SysTip*>(node.get())) {
-        tip->setContent(texts::get(kTextAsk, price));
-        tip->setlblCenterAlign();
-        tip->setTip("");
-    }
+    GuildChallengeBuy::offer(scope(), kTextLimit, kTextAsk, [] {}, [this] { refreshChallenges(); });
 }

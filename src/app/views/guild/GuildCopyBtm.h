@@ -14,7 +14,7 @@
 class GuildCopyBtm : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildCopyBtm.json";
-    static constexpr int64_t kGrantSeconds = 7200, kBuyCostType = 201;
+    static constexpr int64_t kGrantSeconds = 7200;
     static constexpr int kTextEmptyRanking = 116140, kTextNext = 116141, kTextNextAfter = 116142,
                          kTextClosed = 116143, kTextLimit = 116144, kTextChallenges = 116145, kTextClock = 116122,
                          kTextAsk = 116029;

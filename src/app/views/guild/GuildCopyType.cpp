@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildCopyBtm.h"
 #include "app/views/guild/GuildCopyBtn.h"
 #include "app/views/guild/GuildCopyTop.h"
@@ -19,14 +20,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    CityScene::registerView(GuildCopyType::FOLDER, GuildCopyType::VIEW,
-                            {[] { return platform::ui::create<GuildCopyType>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* stage = dynamic_cast<GuildCopyType*>(&view)) stage->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<GuildCopyType>();
 }  // namespace
 
 GuildCopyType::GuildCopyType() : _row(std::make_unique<Json>(Json::object())) { setName(VIEW); }

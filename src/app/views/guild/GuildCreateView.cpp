@@ -5,12 +5,12 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_GuildIcon.h"
 #include "app/utility/lazy.h"
+#include "app/views/TipClass.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Text.h"
@@ -20,11 +20,7 @@ using platform::Json;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(GuildCreateView::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildCreateView>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildCreateView>(GuildCreateView::NAME);
 
 const platform::Color4B kOutline(0, 0, 0, 255);
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildDefendCell.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LoadingBar.h"
@@ -19,10 +19,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener(GuildDefend::NAME, [](const TipManager::TipArgs&) { return std::make_shared<GuildDefend>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildDefend>(GuildDefend::NAME);
 
 double strengthLeft(const Json& city) {
     const Json* map = JsonField::find(city, "map");

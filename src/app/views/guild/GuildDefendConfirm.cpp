@@ -1,16 +1,12 @@
 #include "app/views/guild/GuildDefendConfirm.h"
 
+#include "app/views/TipClass.h"
 #include "config/Texts.h"
-#include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener(GuildDefendConfirm::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildDefendConfirm>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildDefendConfirm>(GuildDefendConfirm::NAME);
 }  // namespace
 
 GuildDefendConfirm::GuildDefendConfirm() {

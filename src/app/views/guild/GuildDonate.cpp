@@ -6,7 +6,7 @@
 #include "app/common/c_Base.h"
 #include "app/layer/l_Daily/DailyReward.h"
 #include "app/layer/l_ObtainWay.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/DonateProgressPanle.h"
 #include "app/views/guild/GuildCheckBox.h"
 #include "app/views/guild/GuildGuide.h"
@@ -35,10 +35,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildDonate::FOLDER, GuildDonate::VIEW, {[] { return platform::ui::create<GuildDonate>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildDonate>();
 
 const Json* configRow(const char* table, int64_t id) {
     const ConfigTable* rows = g_clientDB ? g_clientDB->findTable(table) : nullptr;

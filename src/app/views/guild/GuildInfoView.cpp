@@ -11,6 +11,7 @@
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildMemberCell.h"
 #include "app/views/guild/GuildMessageCell.h"
 #include "config/Captions.h"
@@ -40,10 +41,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildInfoView::FOLDER, GuildInfoView::VIEW, {[] { return GuildInfoView::create(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildInfoView>([] { return GuildInfoView::create(); });
 
 std::vector<std::string> tabLabels() {
     if (g_systemModelManager)

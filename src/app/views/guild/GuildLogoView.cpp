@@ -5,10 +5,10 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_GuildIcon.h"
+#include "app/views/TipClass.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,11 +19,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(GuildLogoView::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<GuildLogoView>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildLogoView>(GuildLogoView::NAME);
 
 const platform::Color4B kOutline(0, 0, 0, 255);
 

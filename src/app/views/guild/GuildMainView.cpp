@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildPress.h"
 #include "app/views/guild/GuildTopPanel.h"
 #include "config/ClientDB.h"
@@ -34,11 +34,7 @@ using platform::ui::Widget;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildMainView::FOLDER, GuildMainView::VIEW,
-                            {[] { return platform::ui::create<GuildMainView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildMainView>();
 
 const platform::Color4B kOutline(0, 0, 0, 255);
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "app/views/guild/GuildPopCell.h"
 #include "config/Texts.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
@@ -16,10 +16,7 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-const bool registered = [] {
-    TipManager::setOpener(GuildRegister::NAME, [](const TipManager::TipArgs&) { return std::make_shared<GuildRegister>(); });
-    return true;
-}();
+const bool registered = TipClass::add<GuildRegister>(GuildRegister::NAME);
 }  // namespace
 
 GuildRegister::GuildRegister() {

@@ -5,14 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/tips/TipBase.h"
+#include "app/views/ScoreBoard.h"
 
 class GuildScoreCell;
 
-class GuildScore : public TipBase {
+class GuildScore : public ScoreBoard {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScore.json";
-    static constexpr float kListWidth = 490, kListHeight = 430, kCellHeight = 130;
     static constexpr int kTextTitle = 116006, kTextClose = 116114, kTextRank = 116205, kTextAttacks = 116206,
                          kTextDamage = 116207;
 

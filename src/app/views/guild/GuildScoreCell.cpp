@@ -10,37 +10,20 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 
-GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : _entry(std::make_unique<Json>(entry)), _rank(rank) {
+GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : ScoreBoardCell(entry), _rank(rank) {
     setName("GuildScoreCell");
 }
 
 void GuildScoreCell::init() {
     if (!hasLayout()) return;
     const Json& entry = *_entry;
-    const int64_t rank = _rank;
-    auto set = [this](const char* name, const std::string& value) {
-        setText(name, value);
-    };
-    const auto id = JsonField::whole(entry.value("ID", Json()));
-    _own = id && g_selfModel && *id == g_selfModel->getRoleID();
-    set("lblName", JsonField::textOr(entry, "name", ""));
-    set("lblServer", texts::get(kTextAttacks) + " " + JsonField::shownTextAt(entry, "hitNum"));
-    set("lblScore", texts::get(kTextDamage) + " " + JsonField::shownTextAt(entry, "hitDamage"));
-    // `vip` may come as a number or as its text: "0" is no VIP.
-    if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) != 0);
-    auto medal = part<platform::ui::ImageView>("imgMedal");
-    const bool medalled = rank >= 1 && rank <= 3;
-    if (medal) {
-        medal->setVisible(medalled);
-        if (medalled) medal->loadTexture(kMedals[rank - 1]);
-    }
-    show("lblRank", !medalled);
-    set("lblRank", std::to_string(rank));
+    showEntry(_rank);
+    setText("lblServer", texts::get(kTextAttacks) + " " + JsonField::shownTextAt(entry, "hitNum"));
+    setText("lblScore", texts::get(kTextDamage) + " " + JsonField::shownTextAt(entry, "hitDamage"));
 
     auto head = part("headPanel");
     if (head && g_uiHelper) {

@@ -7,15 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/views/ScoreBoardCell.h"
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
 
-class GuildScoreCell : public platform::ui::Screen<platform::Node> {
+class GuildScoreCell : public ScoreBoardCell {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScoreCell.json";
-    static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
-                                              "ui/public/public_213.png"};
     static constexpr float kHeadGrow = 1.1f, kDragLimit = 10;
     static constexpr int kTextAttacks = 116206, kTextDamage = 116207, kTextSelf = 127005;
 
@@ -23,12 +20,9 @@ public:
     const char* kind() const override { return "GuildScoreCell"; }
 
     void onHeadTap();
-    bool isOwn() const { return _own; }
 
 private:
     void init() override;
 
-    std::unique_ptr<platform::Json> _entry;
-    bool _own = false;
     int64_t _rank;
 };

@@ -10,6 +10,8 @@
 #include "app/utility/lazy.h"
 #include "app/views/ArenaShopCell.h"
 #include "app/views/ArenaShopTop.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/ShopListRow.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -28,7 +30,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -38,14 +39,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildShopView::FOLDER, GuildShopView::VIEW,
-                            {[] { return GuildShopView::create(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* shop = dynamic_cast<GuildShopView*>(&view)) shop->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<GuildShopView>([] { return GuildShopView::create(); });
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
@@ -181,12 +175,7 @@ void GuildShopView::fillList(int tab) {
         for (const Json& good : *cache.goods) {
             auto cell = ArenaShopCell::create(good, tab);
             cell->setListener(onBuy);
-            auto item = platform::ui::Layout::create();
-            item->setContentSize(platform::Size(kListWidth, kCellHeight));
-            cell->setPosition(platform::Vec2((kListWidth - cell->getContentSize().width) / 2,
-                                             (kCellHeight - cell->getContentSize().height) / 2));
-            item->addChild(cell);
-            _list->pushBackCustomItem(item);
+            ShopListRow::put(*_list, cell, platform::Size(kListWidth, kCellHeight));
             _cells.push_back(cell);
         }
     _list->doLayout();

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/guild/GuildBuild.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -21,11 +21,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GuildTerritoryInfoView::FOLDER, GuildTerritoryInfoView::VIEW,
-                            {[] { return platform::ui::create<GuildTerritoryInfoView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<GuildTerritoryInfoView>();
 
 }  // namespace
 

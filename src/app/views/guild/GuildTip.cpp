@@ -6,10 +6,9 @@
 #include <string>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/tips/SysTip.h"
+#include "app/views/guild/GuildChallengeBuy.h"
 #include "app/views/guild/GuildPress.h"
 #include "config/Captions.h"
-#include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -18,14 +17,12 @@
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -39,9 +36,6 @@ const bool registered = [] {
 }();
 float widthOf(const std::shared_ptr<platform::Node>& node) {
     return node ? node->getContentSize().width * node->getScaleX() : 0;
-}
-void flyMsg(const std::string& text) {
-    if (g_tipManager) g_tipManager->flyMsg(text);
 }
 }  // namespace
 
@@ -121,26 +115,10 @@ void GuildTip::onFight() {
 }
 
 void GuildTip::buy() {
-    if (!g_guildManager || !g_tipManager) return;
-    const int64_t bought = g_guildManager->getBuyChallegeNum();
-    if (VipManager::getCountByType("guildMapBuyCount") <= bought) return flyMsg(texts::get(kTextLimit));
-    const int64_t price = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kBuyCostType, bought + 1) : 0;
-    auto node = g_tipManager->showSysTip(Json::object(), whileAlive([this, price] {
-        if (g_selfModel && price > g_selfModel->getDiamond()) {
-            if (g_tipManager) g_tipManager->showVipTips("CHARGE");
-            return hide();
-        }
-        if (g_svrManager)
-            g_svrManager->s_httpRequest("GuildCopyBuyChallegeNum", whileAlive([this](const Json&, const std::string&) {
-                refreshChallenges();
-                if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", GUILD_MSG::ALLIANCEDB_LEFTNUM}});
-            }), Json::object());
-    }));
-    if (auto* tip = dynamic_cast<SysTip*>(node.get())) {
-        tip->setContent(texts::get(kTextAsk, price));
-        tip->setlblCenterAlign();
-        tip->setTip("");
-    }
+    GuildChallengeBuy::offer(scope(), kTextLimit, kTextAsk, [this] { hide(); }, [this] {
+        refreshChallenges();
+        if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", GUILD_MSG::ALLIANCEDB_LEFTNUM}});
+    });
 }
 
 void GuildTip::onTeam() {

@@ -17,7 +17,6 @@ public:
     static constexpr const char* kCamps[] = {"ui/guild/Guild_icon_026.png", "ui/guild/Guild_icon_027.png",
                                              "ui/guild/Guild_icon_025.png"};
     static constexpr float kHpWidth = 396, kHpHeight = 31, kGrow = 1.1f, kLineWidth = 514;
-    static constexpr int64_t kBuyCostType = 201;
     static constexpr int kTextKillReward = 116210, kTextAttackReward = 116211, kTextLife = 116212,
                          kTextExperience = 116213, kTextContribution = 105011, kTextKillBonus = 116214,
                          kTextFight = 116215, kTextLimit = 116217, kTextChallenges = 116145, kTextAsk = 116029,

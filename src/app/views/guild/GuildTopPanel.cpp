@@ -6,12 +6,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 using platform::ui::Text;
 using platform::ui::Widget;
+using platform::ui::findPart;
 
 namespace {
+// The name the finder gives in its log line.
+constexpr const char* kOwner = "GuildTopPanel";
 constexpr int64_t kTitleText = 116007;
 constexpr const char* kParts[] = {"title",    "btnReturn", "HELP",   "lblName", "imgHonor",
                                   "lblHonor", "barExp",    "lblExp", "lblLevel"};
@@ -28,10 +32,10 @@ std::unique_ptr<GuildTopPanel> GuildTopPanel::create(const platform::NodePtr& no
         if (!platform::ui::LayoutReader::find(node, name)) return nullptr;
     std::unique_ptr<GuildTopPanel> panel(new GuildTopPanel(node));
     for (const char* name : kLabels)
-        if (auto label = panel->part<Text>(name))
+        if (auto label = findPart<Text>(node, name, kOwner))
             label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    write(panel->part("title"), texts::get(kTitleText));
-    if (auto help = panel->part<Widget>("HELP")) {
+    write(findPart<platform::Node>(node, "title", kOwner), texts::get(kTitleText));
+    if (auto help = findPart<Widget>(node, "HELP", kOwner)) {
         help->setTouchEnabled(true);
         std::weak_ptr<HelpListener> listener = panel->_help;
         help->addTouchEventListener([listener](Widget* image, Widget::TouchEventType event) {
@@ -43,15 +47,21 @@ std::unique_ptr<GuildTopPanel> GuildTopPanel::create(const platform::NodePtr& no
 }
 
 
-void GuildTopPanel::setGuildName(const std::string& name) { write(part("lblName"), name); }
-void GuildTopPanel::setMyDonate(int64_t amount) { write(part("lblHonor"), std::to_string(amount)); }
-void GuildTopPanel::setGuildLevel(int64_t level) { write(part("lblLevel"), std::to_string(level)); }
+void GuildTopPanel::setGuildName(const std::string& name) {
+    write(findPart<platform::Node>(_node, "lblName", kOwner), name);
+}
+void GuildTopPanel::setMyDonate(int64_t amount) {
+    write(findPart<platform::Node>(_node, "lblHonor", kOwner), std::to_string(amount));
+}
+void GuildTopPanel::setGuildLevel(int64_t level) {
+    write(findPart<platform::Node>(_node, "lblLevel", kOwner), std::to_string(level));
+}
 
 void GuildTopPanel::setExpProgress(int64_t exp, int64_t need) {
     // A requirement of nothing is met: the bar is full rather than divided by zero.
     const double ratio = need > 0 ? std::clamp(static_cast<double>(exp) / static_cast<double>(need), 0.0, 1.0) : 1.0;
     const float width = static_cast<float>(ratio) * kBarWidth;
-    if (auto bar = part("barExp")) {
+    if (auto bar = findPart<platform::Node>(_node, "barExp", kOwner)) {
         if (width < kBarLeast) {
             bar->setContentSize(platform::Size(kBarLeast, kBarHeight));
             bar->setScaleX(width / kBarLeast);
@@ -60,11 +70,11 @@ void GuildTopPanel::setExpProgress(int64_t exp, int64_t need) {
             bar->setScaleX(1);
         }
     }
-    write(part("lblExp"), std::to_string(exp) + "/" + std::to_string(need));
+    write(findPart<platform::Node>(_node, "lblExp", kOwner), std::to_string(exp) + "/" + std::to_string(need));
 }
 
 void GuildTopPanel::setReturnBtnClickListener(std::function<void()> listener) {
-    if (auto button = part<Widget>("btnReturn"))
+    if (auto button = findPart<Widget>(_node, "btnReturn", kOwner))
         button->addClickEventListener([listener = std::move(listener)](Widget*) {
             if (listener) listener();
         });

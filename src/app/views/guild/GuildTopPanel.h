@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/ui/Screen.h"
 // The guild's top panel, shared by the hall and the donation screen, made on a layout node
 // that already holds its widgets: the title "title" (text 116007), the return button
 // "btnReturn", the help image "HELP", the guild name "lblName", the honour icon "imgHonor"
@@ -8,7 +7,6 @@
 // panel keeps no state beyond its widgets and listeners, which go with the node.
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <string>
 
 #include "platform/scene/Node.h"
@@ -35,10 +33,6 @@ public:
 
 private:
     explicit GuildTopPanel(platform::NodePtr node) : _node(std::move(node)) {}
-    template <class W = platform::Node>
-    std::shared_ptr<W> part(std::string_view name) const {
-        return platform::ui::findPart<W>(_node, name, "GuildTopPanel");
-    }
 
     platform::NodePtr _node;
     std::shared_ptr<HelpListener> _help = std::make_shared<HelpListener>();

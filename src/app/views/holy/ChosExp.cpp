@@ -26,7 +26,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = CityViewClass::add<ChosExp>();
+const bool registered = CityViewClass::addReceiving<ChosExp>();
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;

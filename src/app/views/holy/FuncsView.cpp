@@ -25,7 +25,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = CityViewClass::add<FuncsView>();
+const bool registered = CityViewClass::addReceiving<FuncsView>();
 
 using Pages = TabMakers<FuncsView, FuncsView::PageMaker>;
 

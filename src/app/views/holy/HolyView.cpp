@@ -23,7 +23,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = CityViewClass::add<HolyView>();
+const bool registered = CityViewClass::addReceiving<HolyView>();
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;

@@ -33,7 +33,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = CityViewClass::add<RobHolyListView>();
+const bool registered = CityViewClass::addReceiving<RobHolyListView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -49,7 +49,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = CityViewClass::add<RobHolyView>();
+const bool registered = CityViewClass::addReceiving<RobHolyView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

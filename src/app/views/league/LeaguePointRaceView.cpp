@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/league/LeagueRew.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -37,11 +37,7 @@ namespace {
 
 constexpr const char* kCardEffectName = "cardEffect";
 
-const bool registered = [] {
-    CityScene::registerView(LeaguePointRaceView::FOLDER, LeaguePointRaceView::VIEW,
-                            {[] { return platform::ui::create<LeaguePointRaceView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<LeaguePointRaceView>();
 
 std::string number(double value) { return lazy::intToString(value); }
 

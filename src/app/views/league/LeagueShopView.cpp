@@ -7,6 +7,8 @@
 #include "app/utility/lazy.h"
 #include "app/views/ArenaShopCell.h"
 #include "app/views/ArenaShopTop.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/ShopListRow.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/Item.h"
@@ -18,7 +20,6 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -27,11 +28,7 @@ using platform::Json;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(LeagueShopView::FOLDER, LeagueShopView::VIEW,
-                            {[] { return LeagueShopView::create(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<LeagueShopView>([] { return LeagueShopView::create(); });
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
@@ -112,12 +109,7 @@ void LeagueShopView::fillList() {
     for (const Json& good : goods) {
         auto cell = ArenaShopCell::create(good);
         cell->setListener(onBuy);
-        auto item = platform::ui::Layout::create();
-        item->setContentSize(platform::Size(kListWidth, kCellHeight));
-        cell->setPosition(platform::Vec2((kListWidth - cell->getContentSize().width) / 2,
-                                         (kCellHeight - cell->getContentSize().height) / 2));
-        item->addChild(cell);
-        _list->pushBackCustomItem(item);
+        ShopListRow::put(*_list, cell, platform::Size(kListWidth, kCellHeight));
         _cells.push_back(cell);
     }
     _list->doLayout();

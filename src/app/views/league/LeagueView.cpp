@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
 #include "app/tips/CorsairCampTip.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "config/Texts.h"
 #include "managers/LeagueManager.h"
 #include "managers/SceneManager.h"
@@ -24,10 +24,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(LeagueView::FOLDER, LeagueView::VIEW, {[] { return platform::ui::create<LeagueView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<LeagueView>();
 
 }  // namespace
 

@@ -1,46 +1,17 @@
 #include "app/views/level/ChapterMapItems.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-#include <string>
-
-#include "platform/core/JsonField.h"
-
-std::vector<ChapterMapItems::Point> ChapterMapItems::pointsOf(const platform::Json& row) {
-    std::vector<Point> points;
-    for (size_t k = 1;; ++k) {
-        const platform::Json* pos = platform::JsonField::find(row, "pos_" + std::to_string(k));
-        if (!pos || !pos->is_array() || pos->size() < 2) break;
-        const auto x = platform::JsonField::number((*pos)[0]);
-        const auto y = platform::JsonField::number((*pos)[1]);
-        if (!x || !y) break;
-        points.push_back({*x, *y});
-    }
-    return points;
-}
 
 std::vector<ChapterMapItems::Item> ChapterMapItems::place(const std::vector<Barrier>& barriers,
                                                           const std::vector<Point>& points, size_t* dropped) {
     std::vector<Item> items;
     size_t left = 0;
-    auto put = [&](int64_t id, bool isBox) {
-        if (items.size() < points.size())
-            items.push_back({id, isBox, points[items.size()]});
-        else
-            ++left;
-    };
     for (const Barrier& b : barriers) {
-        put(b.id, false);
-        if (b.hasBox) put(b.id, true);
+        putNext(items, points, b.id, false, left);
+        if (b.hasBox) putNext(items, points, b.id, true, left);
     }
     if (dropped) *dropped = left;
     return items;
-}
-
-double ChapterMapItems::contentHeight(const std::vector<Item>& items, double areaHeight) {
-    double top = areaHeight;
-    for (const Item& item : items) top = std::max(top, item.at.y + 100.0);
-    return top;
 }
 
 size_t ChapterMapItems::startItem(const std::vector<Barrier>& barriers, const std::vector<Item>& items) {
@@ -54,13 +25,6 @@ size_t ChapterMapItems::startItem(const std::vector<Barrier>& barriers, const st
     const size_t c = reached + boxes;
     if (c + 1 <= items.size()) return c + 1;
     return std::min(c, items.size());  // c >= 1 here: items exist and c + 1 lies past them
-}
-
-double ChapterMapItems::startOffset(const std::vector<Item>& items, size_t item, double areaHeight) {
-    if (item == 0 || item > items.size()) return 0.0;
-    const double content = contentHeight(items, areaHeight);
-    const double y = areaHeight / 2.0 - items[item - 1].at.y;
-    return std::clamp(y, areaHeight - content, 0.0);
 }
 
 size_t ChapterMapItems::jumpItem(const std::vector<Barrier>& barriers, int64_t barrierID) {

@@ -7,17 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "app/views/MapPoints.h"
 
-class ChapterMapItems {
+class ChapterMapItems : public MapPoints {
 public:
     struct Barrier {
         int64_t id = 0;             // chapter x 100 + number
         bool forbidFight = false;   // not reached yet (the next barrier and those after)
         bool hasBox = false;        // the row names a box reward
-    };
-    struct Point {
-        double x = 0, y = 0;
     };
     struct Item {
         int64_t barrierID = 0;
@@ -26,20 +23,13 @@ public:
         bool operator==(const Item& o) const { return barrierID == o.barrierID && isBox == o.isBox; }
     };
 
-    // The points of a map layout row: its fields "pos_1", "pos_2", ... ([x, y] each), in
-    // order up to the first one missing or not a pair of numbers.
-    static std::vector<Point> pointsOf(const platform::Json& row);
     // Places the barriers' items on `points` in order; items beyond the last point are
     // left out (the count is given in `dropped`).
     static std::vector<Item> place(const std::vector<Barrier>& barriers, const std::vector<Point>& points,
                                    size_t* dropped = nullptr);
-    // The map content's height: the area's, or the highest item's y + 100 when larger.
-    static double contentHeight(const std::vector<Item>& items, double areaHeight);
     // The item (from 1) the map opens centred on: with c the barriers reached plus the box
     // icons placed, item c + 1, or item c when there is none after it; 0 without items.
     static size_t startItem(const std::vector<Barrier>& barriers, const std::vector<Item>& items);
-    // The content's starting y offset that centres `item` (from 1), kept inside the area.
-    static double startOffset(const std::vector<Item>& items, size_t item, double areaHeight);
     // The item number (from 1) of barrier `barrierID`'s icon: its number in the chapter
     // plus the boxes placed before it.
     static size_t jumpItem(const std::vector<Barrier>& barriers, int64_t barrierID);

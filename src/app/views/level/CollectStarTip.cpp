@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "app/views/TipClass.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -11,7 +12,6 @@
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -23,10 +23,7 @@ using platform::ui::Widget;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(CollectStarTip::NAME, [](const TipManager::TipArgs&) { return std::make_shared<CollectStarTip>(); });
-    return true;
-}();
+const bool registered = TipClass::add<CollectStarTip>(CollectStarTip::NAME);
 
 int64_t chaptersNeeded() {
     return g_clientDB ? g_clientDB->getCtrlWhole("newbie_map_pet_reward_map").value_or(0) : 0;

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/scenes/CityScene.h"
 #include "app/tips/PirateNotice.h"
+#include "app/views/CityViewClass.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
 #include "managers/EliteManager.h"
@@ -18,14 +18,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(EliteView::FOLDER, EliteView::VIEW,
-                            {[] { return platform::ui::create<EliteView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chapter = dynamic_cast<EliteView*>(&view)) chapter->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<EliteView>();
 
 }  // namespace
 

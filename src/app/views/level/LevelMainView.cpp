@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "platform/anim/Armature.h"
 #include "app/common/LevelHubCells.h"
 #include "app/common/LevelHubPiece.h"
@@ -46,14 +46,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(LevelMainView::FOLDER, LevelMainView::VIEW,
-                            {[] { return platform::ui::create<LevelMainView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* hub = dynamic_cast<LevelMainView*>(&view)) hub->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<LevelMainView>();
 
 int64_t controlLevel(const char* key) {
     return g_clientDB ? g_clientDB->getCtrlWhole(key).value_or(0) : 0;
@@ -326,40 +319,26 @@ void LevelMainView::addDungeonPages() {
     if (auto label = part<platform::ui::Text>("DungeonleftTimelbl"))
         label->setString(texts::get(kTextDungeonLeft, g_dungeonManager->getLeftTimes()));
     const std::vector<Json> entries = g_dungeonManager->getMapList();
-    const int64_t count = static_cast<int64_t>(entries.size());
-    _pageCount = LevelHubPages::pageCount(count, kDungeonsPerPage);
-    for (int64_t k = 1; k <= _pageCount; ++k) {
-        auto page = newPage(k);
-        const std::vector<ChapterMapItems::Point> points = pagePoints(12000 + k);
-        std::vector<platform::Vec2> placed;
-        std::vector<bool> epic;
-        for (int64_t i = 1; i <= kDungeonsPerPage; ++i) {
-            const int64_t at = (k - 1) * kDungeonsPerPage + i;
-            if (at > count) break;
-            if (static_cast<size_t>(i) > points.size()) {
-                platform::Log::info("level hub: dungeon page {} has no point for its entry {}", k, i);
-                break;
-            }
-            const Json& entry = entries[static_cast<size_t>(at - 1)];
-            auto cell = LevelHubCells::make(LevelHubCells::kDungeonCell, entry);
-            if (!cell) break;
-            const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
-            cell->setScale(kCellScale);
-            cell->setPosition(point);
-            page->addChild(cell, 2);
-            _dungeonCells.push_back(cell);
-            placed.push_back(point);
-            epic.push_back(JsonField::wholeOr(entry, "biographyType", 1) == 2);
-        }
-        if (g_uiHelper)
+    auto epic = [&entries](int64_t at) {
+        return JsonField::wholeOr(entries[static_cast<size_t>(at - 1)], "biographyType", 1) == 2;
+    };
+    addPlacedPages(
+        static_cast<int64_t>(entries.size()), kDungeonsPerPage, 12000, "dungeon page",
+        [this, &entries](int64_t at) -> platform::NodePtr {
+            auto cell = LevelHubCells::make(LevelHubCells::kDungeonCell, entries[static_cast<size_t>(at - 1)]);
+            if (cell) _dungeonCells.push_back(cell);
+            return cell;
+        },
+        [&epic](const std::shared_ptr<platform::ui::Layout>& page, const std::vector<platform::Vec2>& placed,
+                int64_t firstAt) {
             for (size_t i = 0; i + 1 < placed.size(); ++i) {
-                if (epic[i]) continue;
+                const int64_t at = firstAt + static_cast<int64_t>(i);
+                if (epic(at)) continue;
                 g_uiHelper->createPointToNode(placed[i], placed[i + 1], kDotStep, kDotMargin, page, 1);
-                if (epic[i + 1] && i + 2 < placed.size())
+                if (epic(at + 1) && i + 2 < placed.size())
                     g_uiHelper->createPointToNode(placed[i], placed[i + 2], kDotStep, kDotMargin, page, 1);
             }
-        _pages->addPage(page);
-    }
+        });
 }
 
 std::shared_ptr<platform::ui::Layout> LevelMainView::newPage(int64_t k) const {
@@ -372,8 +351,34 @@ std::shared_ptr<platform::ui::Layout> LevelMainView::newPage(int64_t k) const {
     return page;
 }
 
-std::vector<ChapterMapItems::Point> LevelMainView::pagePoints(int64_t row) {
-    return ChapterMapItems::pointsOf(g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", row).value_or(Json()) : Json());
+void LevelMainView::addPlacedPages(int64_t entries, int64_t perPage, int64_t pointRow, const char* pageName,
+                                   const std::function<platform::NodePtr(int64_t at)>& cellAt,
+                                   const PathDrawer& drawPath) {
+    _pageCount = LevelHubPages::pageCount(entries, perPage);
+    for (int64_t k = 1; k <= _pageCount; ++k) {
+        auto page = newPage(k);
+        const std::vector<ChapterMapItems::Point> points = ChapterMapItems::pointsOf(
+            g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", pointRow + k).value_or(Json()) : Json());
+        std::vector<platform::Vec2> placed;
+        const int64_t firstAt = (k - 1) * perPage + 1;
+        for (int64_t i = 1; i <= perPage; ++i) {
+            const int64_t at = firstAt + i - 1;
+            if (at > entries) break;
+            if (static_cast<size_t>(i) > points.size()) {
+                platform::Log::info("level hub: {} {} has no point for its entry {}", pageName, k, i);
+                break;
+            }
+            auto cell = cellAt(at);
+            if (!cell) break;
+            const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
+            cell->setScale(kCellScale);
+            cell->setPosition(point);
+            page->addChild(cell, 2);
+            placed.push_back(point);
+        }
+        if (g_uiHelper) drawPath(page, placed, firstAt);
+        _pages->addPage(page);
+    }
 }
 
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
@@ -382,31 +387,17 @@ void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
 
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
                                     MissionCell::Mode mode) {
-    _pageCount = LevelHubPages::pageCount(entries, perPage);
-    for (int64_t k = 1; k <= _pageCount; ++k) {
-        auto page = newPage(k);
-        const std::vector<ChapterMapItems::Point> points = pagePoints(10000 + k);
-        std::vector<platform::Vec2> placed;
-        for (int64_t i = 1; i <= perPage; ++i) {
-            const int64_t at = (k - 1) * perPage + i;
-            if (at > entries) break;
-            if (static_cast<size_t>(i) > points.size()) {
-                platform::Log::info("level hub: page {} has no point for its entry {}", k, i);
-                break;
-            }
-            const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
+    addPlacedPages(
+        entries, perPage, 10000, "page",
+        [this, &chapters, mode](int64_t at) -> platform::NodePtr {
             auto cell = platform::ui::create<MissionCell>(chapters[static_cast<size_t>(at - 1)], mode);
-            cell->setScale(kCellScale);
-            cell->setPosition(point);
-            page->addChild(cell, 2);
             _cells.push_back(cell);
-            placed.push_back(point);
-        }
-        if (g_uiHelper)
+            return cell;
+        },
+        [](const std::shared_ptr<platform::ui::Layout>& page, const std::vector<platform::Vec2>& placed, int64_t) {
             for (size_t i = 0; i + 1 < placed.size(); ++i)
                 g_uiHelper->createPointToNode(placed[i], placed[i + 1], kDotStep, kDotMargin, page, 1);
-        _pages->addPage(page);
-    }
+        });
 }
 
 void LevelMainView::onPageChanged() {

@@ -8,6 +8,7 @@
 // Leaving records the hub with its tab and page, so that the chapter view and the other
 // screens opened from here come back to the same tab and page.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,8 +118,16 @@ private:
     void addDungeonPages();
     // Page k of the tab, under the background of its place among the tab's pages.
     std::shared_ptr<platform::ui::Layout> newPage(int64_t k) const;
-    // Where the entries of a page stand: the points of that "mapItemPoint" row.
-    static std::vector<ChapterMapItems::Point> pagePoints(int64_t row);
+    // The dotted road of a page through the points its entries were `placed` at (the
+    // first of them entry `firstAt`, from 1).
+    using PathDrawer = std::function<void(const std::shared_ptr<platform::ui::Layout>& page,
+                                          const std::vector<platform::Vec2>& placed, int64_t firstAt)>;
+    // The tab's pages of `perPage` entries each: entry `at` (from 1) is made by `cellAt`,
+    // which may refuse it (null: the page ends there); a page's entries stand at the points
+    // of "mapItemPoint" row `pointRow` + the page's number, and a page with fewer points
+    // than entries ends at its last point (a log line names `pageName`).
+    void addPlacedPages(int64_t entries, int64_t perPage, int64_t pointRow, const char* pageName,
+                        const std::function<platform::NodePtr(int64_t at)>& cellAt, const PathDrawer& drawPath);
     void updateDailyListView();
     void setInfo();
     void rolllist(int64_t page);

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/level/c_LevelIcon.h"
 #include "app/views/level/starPrizeBtn.h"
 #include "config/ClientDB.h"
@@ -31,14 +31,7 @@ using platform::ui::Widget;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(LevelView::FOLDER, LevelView::VIEW,
-                            {[] { return platform::ui::create<LevelView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chapter = dynamic_cast<LevelView*>(&view)) chapter->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<LevelView>();
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "app/views/level/c_LevelIcon.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "config/GlobalConstants.h"
@@ -9,23 +8,15 @@
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
 #include "managers/TipManager.h"
-#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
 c_LevelIcon::c_LevelIcon() { setName("c_LevelIcon"); }
 c_LevelIcon::~c_LevelIcon() = default;
-
-const char* c_LevelIcon::pictureOf(int64_t quality) {
-    if (quality <= 2) return kLowQuality;
-    if (quality == 3) return kMidQuality;
-    return kHighQuality;
-}
 
 void c_LevelIcon::init() {
     if (!hasLayout()) return;
@@ -42,15 +33,7 @@ void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, co
     const Json base = _record->getBase() ? *_record->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(base, "quality", 0);
 
-    if (auto name = part<platform::ui::Text>("Text_Name")) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
-        name->setString(digits);
-        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-        name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    }
-    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
-    if (picture) picture->loadTexture(pictureOf(quality));
+    showLevel(_id, quality);
     const int64_t stars = _record->getStar();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Sprite_Star_" + std::to_string(i);
@@ -60,13 +43,8 @@ void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, co
     if (_record->getForbidFight()) {
         const int64_t next = _tag == LevelMainMapName::Elite ? (g_eliteManager ? g_eliteManager->nextBarrierID() : 0)
                                                              : (g_levelManager ? g_levelManager->nextBarrierID() : 0);
-        if (_id == next) {
-            _markedNext = true;
-            markNext();
-        } else {
-            _grey = true;
-            if (picture) picture->setProgram(platform::Program::Grey, true);
-        }
+        if (_id == next) markNextLevel();
+        else greyOut();
     }
     if (_tag == LevelMainMapName::Level && g_guideManager) {
         _guideName = "views.level.LevelCell.btnAttack." + std::to_string(_id);

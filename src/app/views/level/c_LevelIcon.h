@@ -8,18 +8,15 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "app/views/MapIcon.h"
+#include "app/views/LevelMapIcon.h"
 
 class LevelData;
 
-class c_LevelIcon : public MapIcon {
+class c_LevelIcon : public LevelMapIcon {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
     static constexpr const char* kStarOn = "ui/mission/dungeon_056.png";
     static constexpr const char* kStarOff = "ui/mission/dungeon_055.png";
-    static constexpr const char* kLowQuality = "ui/mission/dungeon_062.png";
-    static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
-    static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
 
     c_LevelIcon();
     ~c_LevelIcon() override;
@@ -36,10 +33,6 @@ public:
 
     int64_t barrierID() const { return _id; }
     const std::shared_ptr<LevelData>& record() const { return _record; }
-    bool isMarkedNext() const { return _markedNext; }
-    bool isGrey() const { return _grey; }
-    // The picture of a barrier's quality.
-    static const char* pictureOf(int64_t quality);
 
 private:
     void init() override;
@@ -49,6 +42,4 @@ private:
     int64_t _chapter = 0;
     std::string _tag;
     std::string _guideName;
-    bool _markedNext = false;
-    bool _grey = false;
 };

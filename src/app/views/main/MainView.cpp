@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "config/ClientDB.h"
 #include "config/ConfigLoader.h"
 #include "config/Texts.h"
@@ -38,10 +38,7 @@ using platform::ui::Widget;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MainView::FOLDER, MainView::VIEW, {[] { return platform::ui::create<MainView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<MainView>();
 
 constexpr int kPetSlideTag = 1021;
 constexpr int kFoldTag = 1022;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/mijing/MiJingCenter.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -15,7 +15,6 @@
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -27,14 +26,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MiJingMainView::FOLDER, MiJingMainView::VIEW,
-                            {[] { return platform::ui::create<MiJingMainView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* realm = dynamic_cast<MiJingMainView*>(&view)) realm->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<MiJingMainView>();
 
 const platform::Color4B kReached(255, 162, 0, 255);
 const platform::Color4B kPlain(240, 221, 188, 255);
@@ -62,9 +54,7 @@ MiJingMainView::MiJingMainView() { setName(VIEW); }
 MiJingMainView::~MiJingMainView() = default;
 
 void MiJingMainView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    const platform::Size screen = CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
     setText("lblTitle", texts::get(kTextTitle));

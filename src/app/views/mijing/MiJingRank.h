@@ -4,15 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/tips/TipBase.h"
+#include "app/views/ScoreBoard.h"
 #include "platform/core/Json.h"
 
 class MijingRankCell;
 
-class MiJingRank : public TipBase {
+class MiJingRank : public ScoreBoard {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScore.json";
-    static constexpr float kListWidth = 490, kListHeight = 430, kCellHeight = 130;
     static constexpr int kTextTitle = 106001, kTextClose = 124036, kTextMyRank = 124037, kTextNotRanked = 124038,
                          kTextRank = 124039, kTextScore = 124017, kTextThisClimb = 124018, kTextNote = 124019;
 

@@ -4,11 +4,11 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "app/views/TipClass.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/MiJingManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
@@ -19,10 +19,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener("MiJingTreasure", [](const TipManager::TipArgs&) { return std::make_shared<MiJingTreasure>(); });
-    return true;
-}();
+const bool registered = TipClass::add<MiJingTreasure>("MiJingTreasure");
 
 }  // namespace
 

@@ -5,48 +5,32 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "app/views/OpponentCard.h"
 #include "app/views/mijing/MiJingTip.h"
 #include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/LeagueManager.h"
-#include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
 
-MijingRankCell::MijingRankCell(const Json& entry) : _entry(std::make_unique<Json>(entry)) {
+MijingRankCell::MijingRankCell(const Json& entry) : ScoreBoardCell(entry) {
     setName("MijingRankCell");
 }
 
 void MijingRankCell::init() {
     if (!hasLayout()) return;
     const Json& entry = *_entry;
-    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
-    // Role ids compare as numbers, whether sent as numbers or as text.
-    const auto id = JsonField::whole(entry.value("ID", Json()));
-    _own = id && g_selfModel && *id == g_selfModel->getRoleID();
+    showEntry(JsonField::wholeOr(entry, "rank", 0));
     if (_own)
         if (auto bg = part<platform::ui::ImageView>("imgBg")) bg->loadTexture(kOwnBackground);
-    set("lblName", JsonField::textOr(entry, "name", ""));
-    set("lblServer", LeagueManager::getServerNameById(entry.value("server", Json())));
-    set("lblScore", texts::get(kTextScore) + " " + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
-    show("imgVip", JsonField::wholeOr(entry, "vip", 0) != 0);
-    const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
-    auto medal = part<platform::ui::ImageView>("imgMedal");
-    auto number = part("lblRank");
-    const bool medalled = rank >= 1 && rank <= 3;
-    if (medal) {
-        medal->setVisible(medalled);
-        if (medalled) medal->loadTexture(kMedals[rank - 1]);
-    }
-    if (number) number->setVisible(!medalled);
-    set("lblRank", std::to_string(rank));
+    setText("lblServer", LeagueManager::getServerNameById(entry.value("server", Json())));
+    setText("lblScore", texts::get(kTextScore) + " " + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
 
     auto head = part("headPanel");
     if (auto pet = MiJingTip::headPetID(entry.value("face", Json())); pet && head) {
@@ -77,11 +61,5 @@ void MijingRankCell::onHeadTap() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
         return;
     }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        [](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-        },
-        Json{{"targetID", _entry->value("ID", Json())}});
+    OpponentCard::ask(_entry->value("ID", Json()));
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/views/TipClass.h"
 #include "app/views/mineBase/FriendMineCell.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
@@ -17,10 +17,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(FriendMine::NAME, [](const TipManager::TipArgs&) { return std::make_shared<FriendMine>(); });
-    return true;
-}();
+const bool registered = TipClass::add<FriendMine>(FriendMine::NAME);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/utility/lazy.h"
+#include "app/views/RankList.h"
+#include "app/views/TipClass.h"
 #include "app/views/mineBase/MineBaseRankCell1.h"
 #include "app/views/mineBase/MineBaseRankCell2.h"
 #include "app/views/mineBase/MineBaseRankCell3.h"
@@ -13,7 +15,6 @@
 #include "config/Texts.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
@@ -24,10 +25,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(MineBaseRank::NAME, [](const TipManager::TipArgs&) { return std::make_shared<MineBaseRank>(); });
-    return true;
-}();
+const bool registered = TipClass::add<MineBaseRank>(MineBaseRank::NAME);
 
 }  // namespace
 
@@ -45,12 +43,7 @@ MineBaseRank::MineBaseRank() {
             button->setTitleText(texts::get(titles[tab - 1]));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
-    if (auto holder = part("listHolder")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("rankList");
-        _list->setContentSize(holder->getContentSize());
-        holder->addChild(_list);
-    }
+    _list = RankList::inHolder(part("listHolder"));
     selectTab(kRewards);
 }
 

@@ -7,6 +7,7 @@
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "data/PetSpirit.h"
@@ -25,14 +26,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MineBaseSelectPet::FOLDER, MineBaseSelectPet::VIEW,
-                            {[] { return platform::ui::create<MineBaseSelectPet>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* picker = dynamic_cast<MineBaseSelectPet*>(&view)) picker->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<MineBaseSelectPet>();
 
 constexpr float kListBottom = 20;
 

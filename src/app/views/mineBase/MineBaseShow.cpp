@@ -11,8 +11,8 @@
 #include "app/common/c_Icon.h"
 #include "app/components/RichLabel.h"
 #include "app/scene/SceneTouchSwitch.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/mineBase/MineBaseReward.h"
 #include "app/views/mineBase/MineBaseTax.h"
 #include "config/Captions.h"
@@ -43,14 +43,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MineBaseShow::FOLDER, MineBaseShow::VIEW,
-                            {[] { return platform::ui::create<MineBaseShow>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* show = dynamic_cast<MineBaseShow*>(&view)) show->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<MineBaseShow>();
 
 int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 int64_t self() { return g_selfModel ? g_selfModel->getRoleID() : 0; }
@@ -91,9 +84,7 @@ MineBaseShow::~MineBaseShow() = default;
 bool MineBaseShow::touchesOff() const { return _touches && _touches->isOff(); }
 
 void MineBaseShow::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     setText("lblFriendsDig", texts::get(kTextFriendsDig));
     setText("lblCoolDownCap", texts::get(kTextCoolDownCap));

@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/mineBase/MineBaseUpdateCell.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SceneManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
@@ -20,14 +19,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MineBaseUpdate::FOLDER, MineBaseUpdate::VIEW,
-                            {[] { return platform::ui::create<MineBaseUpdate>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* update = dynamic_cast<MineBaseUpdate*>(&view)) update->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<MineBaseUpdate>();
 
 }  // namespace
 
@@ -35,9 +27,7 @@ MineBaseUpdate::MineBaseUpdate() : _mineDB(std::make_unique<Json>(Json::object()
 MineBaseUpdate::~MineBaseUpdate() = default;
 
 void MineBaseUpdate::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     if (auto back = part<platform::ui::Button>("btnBack"))

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/mineBase/FriendMine.h"
 #include "app/views/mineBase/MineBaseRank.h"
 #include "app/views/mineBase/MineCell.h"
@@ -19,7 +19,6 @@
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PageView.h"
@@ -31,14 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(MineBaseView::FOLDER, MineBaseView::VIEW,
-                            {[] { return platform::ui::create<MineBaseView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* base = dynamic_cast<MineBaseView*>(&view)) base->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<MineBaseView>();
 
 void fly(const std::string& text, bool clear = false) {
     if (g_tipManager) g_tipManager->flyMsg(text, clear);
@@ -54,9 +46,7 @@ MineBaseView::MineBaseView() : _mineDB(std::make_unique<Json>(Json::object())) {
 MineBaseView::~MineBaseView() = default;
 
 void MineBaseView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    setContentSize(screen);
-    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
+    CityViewClass::coverScreen(*this, kBackground);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     auto wire = [this](const char* name, int title, bool grows, auto action) {

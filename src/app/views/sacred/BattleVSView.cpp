@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
-#include "app/views/ArenaIcon.h"
+#include "app/views/VsBanner.h"
 #include "config/Texts.h"
-#include "data/ArenaPlayer.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionComposite.h"
@@ -30,10 +29,6 @@ const bool registered = [] {
     });
     return true;
 }();
-
-platform::FiniteTimeActionPtr after(float delay, platform::FiniteTimeActionPtr action) {
-    return platform::Sequence::create({platform::DelayTime::create(delay), std::move(action)});
-}
 
 void outline(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) {
@@ -64,16 +59,7 @@ std::string BattleVSView::nameIn(const char* panel) const {
 void BattleVSView::fill(const char* side, const Json& entry) {
     const std::string s = side;
     const std::string name = JsonField::textOr(entry, "name", "");
-    if (auto frame = part("node" + s + "Icon")) {
-        ArenaPlayer player(0, 0, ArenaPlayer::ArenaSelf);
-        player.face = "pet" + std::to_string(JsonField::wholeOr(entry, "petID", 0));
-        player.name = name;
-        auto head = ArenaIcon::create();
-        head->setData(&player, ArenaIcon::ShowOnlyIcon);
-        const platform::Size size = frame->getContentSize();
-        head->setPosition(platform::Vec2(size.width / 2 - ArenaIcon::kHeadCentre, size.height / 2 - ArenaIcon::kHeadCentre));
-        frame->addChild(head);
-    }
+    VsBanner::putHead(part("node" + s + "Icon"), "pet" + std::to_string(JsonField::wholeOr(entry, "petID", 0)), name);
     outline(part("lbl" + s + "Name"), name);
     outline(part("lbl" + s + "Fight"), texts::get(kTextPower));
     outline(part("lbl" + s + "Val"), lazy::intToString(static_cast<double>(JsonField::wholeOr(entry, "power", 0))));
@@ -82,18 +68,11 @@ void BattleVSView::fill(const char* side, const Json& entry) {
 void BattleVSView::show() {
     TipBase::show();
     const float width = platform::Director::getInstance().getVisibleSize().width;
-    if (auto left = part("nodeSelf")) {
-        left->setPositionX(left->getPositionX() - width);
-        left->runAction(after(kSlideDelay, platform::MoveBy::create(kSlide, platform::Vec2(width, 0))));
-    }
-    if (auto right = part("nodeOpponent")) {
-        right->setPositionX(right->getPositionX() + width);
-        right->runAction(after(kSlideDelay, platform::MoveBy::create(kSlide, platform::Vec2(-width, 0))));
-    }
+    VsBanner::slideSidesIn(part("nodeSelf"), part("nodeOpponent"), width, kSlideDelay, kSlide);
     if (auto emblem = part("imgVS")) {
         const float target = emblem->getPositionX();
         emblem->setPositionX(-emblem->getContentSize().width / 2);
-        emblem->runAction(after(kEmblemDelay - kSlideDelay,
+        emblem->runAction(VsBanner::after(kEmblemDelay - kSlideDelay,
                                 platform::MoveTo::create(kEmblemSlide, platform::Vec2(target, emblem->getPositionY()))));
     }
     delayCall(kShakeDelay, [] {
@@ -101,5 +80,5 @@ void BattleVSView::show() {
             scene->runAction(platform::ScreenShake::create(0.1f, 10));
     });
     // Goes at once, without the closing animation or sound.
-    runAction(after(kLife, platform::RemoveSelf::create()));
+    runAction(VsBanner::after(kLife, platform::RemoveSelf::create()));
 }

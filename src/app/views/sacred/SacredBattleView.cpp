@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/components/RichLabel.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "platform/anim/Armature.h"
 #include "app/utility/lazy.h"
 #include "app/views/sacred/BattleVSView.h"
@@ -32,14 +32,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SacredBattleView::FOLDER, SacredBattleView::VIEW,
-                            {[] { return platform::ui::create<SacredBattleView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* replay = dynamic_cast<SacredBattleView*>(&view)) replay->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<SacredBattleView>();
 
 const Json kNone;
 

@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/views/TipClass.h"
 #include "app/views/sacred/SacredInviteFriendCell.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -17,11 +16,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(SacredInviteFriend::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<SacredInviteFriend>(); });
-    return true;
-}();
+const bool registered = TipClass::add<SacredInviteFriend>(SacredInviteFriend::NAME);
 
 }  // namespace
 
@@ -50,11 +45,7 @@ void SacredInviteFriend::onList(const Json& reply) {
             entry["roleID"] = JsonField::wholeFromText(it.key()).value_or(0);
             auto cell = platform::ui::create<SacredInviteFriendCell>(entry);
             _cells.push_back(cell);
-            // The list holds widgets: each cell stands in a panel of its size.
-            auto item = platform::ui::Layout::create();
-            item->setContentSize(cell->getContentSize());
-            item->addChild(cell);
-            if (_list) _list->pushBackCustomItem(item);
+            addCell(cell);
         }
     if (_list) _list->doLayout();
     if (auto empty = part("lblEmpty")) empty->setVisible(_cells.empty());

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "app/common/c_Base.h"
+#include "app/views/TipClass.h"
 #include "app/views/sacred/SacredInviteTeamCell1.h"
 #include "app/views/sacred/SacredInviteTeamCell2.h"
 #include "config/Texts.h"
 #include "managers/SacredManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -23,11 +22,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(SacredInviteTeam::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<SacredInviteTeam>(); });
-    return true;
-}();
+const bool registered = TipClass::add<SacredInviteTeam>(SacredInviteTeam::NAME);
 
 void showIf(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
@@ -128,10 +123,7 @@ void SacredInviteTeam::onList(Kind kind, const Json& reply) {
                 cell = platform::ui::create<SacredInviteTeamCell1>(
                     entry, whileAlive([this, kind](const Json& e, int choice) { onEntry(kind, e, choice); }));
             _cells.push_back(cell);
-            auto item = platform::ui::Layout::create();
-            item->setContentSize(cell->getContentSize());
-            item->addChild(cell);
-            if (_list) _list->pushBackCustomItem(item);
+            addCell(cell);
         }
     if (_list) _list->doLayout();
     auto empty = part("lblEmpty");

@@ -1,6 +1,7 @@
 #include "app/views/sacred/SacredInviteTip.h"
 
 #include "app/common/c_Border/Big.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 
 bool SacredInviteTip::loadFramed(const std::string& path, const std::string& title) {
@@ -17,4 +18,11 @@ void SacredInviteTip::makeList() {
     _list->setContentSize(holder->getContentSize());
     _list->setItemsMargin(kGap);
     holder->addChild(_list);
+}
+
+void SacredInviteTip::addCell(const std::shared_ptr<platform::Node>& cell) {
+    auto item = platform::ui::Layout::create();
+    item->setContentSize(cell->getContentSize());
+    item->addChild(cell);
+    if (_list) _list->pushBackCustomItem(item);
 }

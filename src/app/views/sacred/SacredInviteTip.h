@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/tips/TipBase.h"
+#include "platform/scene/Node.h"
 
 namespace platform::ui {
 class ListView;
@@ -20,6 +21,9 @@ protected:
     bool loadFramed(const std::string& path, const std::string& title);
     // The list in the "list" holder (named "listView").
     void makeList();
+    // `cell` at the list's end; the list holds widgets, so the cell stands in a panel of
+    // its size.
+    void addCell(const std::shared_ptr<platform::Node>& cell);
 
     std::shared_ptr<platform::ui::ListView> _list;
 };

@@ -8,13 +8,15 @@
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "app/views/OpponentCard.h"
+#include "app/views/PlaceMedal.h"
+#include "app/views/TipClass.h"
 #include "app/views/sacred/c_SacredIcon.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "managers/SacredManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -27,12 +29,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(SacredRank::NAME, [](const TipManager::TipArgs&) { return std::make_shared<SacredRank>(); });
-    return true;
-}();
-
-constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png", "ui/public/public_213.png"};
+const bool registered = TipClass::add<SacredRank>(SacredRank::NAME);
 
 std::string amount(int64_t n) { return "x" + lazy::intToString(static_cast<double>(n)); }
 
@@ -254,11 +251,8 @@ void SacredRank::buildLists(const Json& board) {
         auto c = add(3);
         if (!c || !entry.is_object()) continue;
         const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
-        const bool medal = rank >= 1 && rank <= 3;
-        if (auto m = platform::ui::findPart<platform::ui::ImageView>(c, "imgMedal", kind())) {
-            m->setVisible(medal);
-            if (medal) m->loadTexture(kMedals[rank - 1]);
-        }
+        const bool medal =
+            PlaceMedal::show(platform::ui::findPart<platform::ui::ImageView>(c, "imgMedal", kind()), rank);
         setText(platform::ui::findPart<platform::Node>(c, "lblRank", kind()), medal ? "" : std::to_string(rank));
         if (auto vip = platform::ui::findPart<platform::Node>(c, "imgVip", kind())) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
         setText(platform::ui::findPart<platform::Node>(c, "lblName", kind()), JsonField::textOr(entry, "name", ""));
@@ -282,13 +276,7 @@ void SacredRank::buildLists(const Json& board) {
                     view->setItemId(pet ? JsonField::wholeOr(*pet, "ID", 0) : 0, c_Icon::ShowNoName);
                     const Json id = entry.value("ID", Json());
                     view->enableIconClick(whileAliveForLife([id](const std::shared_ptr<BaseData>&) {
-                        if (!g_svrManager) return;
-                        g_svrManager->s_httpRequest(
-                            "QueryRoleDetailInfo",
-                            [](const Json& reply, const std::string&) {
-                                if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-                            },
-                            Json{{"targetID", id}});
+                        OpponentCard::ask(id);
                     }));
                 }
             }

@@ -5,19 +5,15 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Small.h"
 #include "app/common/c_ClickContinue.h"
+#include "app/views/TipClass.h"
 #include "config/Texts.h"
 #include "managers/SacredManager.h"
-#include "managers/TipManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(SacredTeamBuffTips::NAME,
-                          [](const TipManager::TipArgs&) { return std::make_shared<SacredTeamBuffTips>(); });
-    return true;
-}();
+const bool registered = TipClass::add<SacredTeamBuffTips>(SacredTeamBuffTips::NAME);
 
 std::string percent(int64_t value) { return std::to_string(value) + "%"; }
 

@@ -7,8 +7,9 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/OpponentCard.h"
 #include "app/views/sacred/c_SacredTeammate.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -36,10 +37,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SacredView::FOLDER, SacredView::VIEW, {[] { return platform::ui::create<SacredView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<SacredView>();
 
 const Json kNone;
 
@@ -518,13 +516,7 @@ void SacredView::onShop() {
 }
 
 void SacredView::showTeam(int64_t roleID) {
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "QueryRoleDetailInfo",
-        [](const Json& reply, const std::string&) {
-            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
-        },
-        Json{{"targetID", roleID}});
+    OpponentCard::ask(roleID);
 }
 
 void SacredView::onSlot(int n) {

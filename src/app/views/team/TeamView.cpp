@@ -54,7 +54,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<TeamView>();
+const bool registered = CityViewClass::addReceiving<TeamView>();
 
 constexpr const char* kGuideScreen = "views.team.TeamView";
 constexpr const char* kGuideList = "views.team.TeamView.listView";

@@ -21,7 +21,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<TitleView>();
+const bool registered = CityViewClass::addReceiving<TitleView>();
 
 float listHeight() { return TitleView::kListHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -20,7 +20,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<TransformSelectSource>();
+const bool registered = CityViewClass::addReceiving<TransformSelectSource>();
 
 }  // namespace
 

@@ -22,7 +22,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<TransformSelectTarget>();
+const bool registered = CityViewClass::addReceiving<TransformSelectTarget>();
 
 constexpr float kTabY = 96, kTabWidth = 150, kTabHeight = 56;
 

@@ -36,7 +36,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<TransformView>();
+const bool registered = CityViewClass::addReceiving<TransformView>();
 
 const platform::Color4B kShort(255, 0, 0, 255);
 const platform::Color4B kEnough(255, 255, 255, 255);

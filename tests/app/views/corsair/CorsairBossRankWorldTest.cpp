@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/views/corsair/CorsairBossDialogFixture.h"
+#include "app/views/PlaceMedal.h"
 #include "app/views/corsair/CorsairBossRank.h"
 #include "app/views/corsair/CorsairBossRankCell.h"
 #include "app/views/corsair/CorsairBossRankRewCell.h"
@@ -69,7 +70,7 @@ TEST_F(CorsairBossRankWorldTest, TheOwnCampsHonourBoardComesFirstAndFeedsTheBoss
         auto medal = std::dynamic_pointer_cast<platform::ui::ImageView>(cells[i]->part("imgMedal"));
         ASSERT_TRUE(medal);
         EXPECT_TRUE(medal->isVisible());
-        EXPECT_EQ(medal->getRenderFile(), CorsairBossRankCell::kMedals[i]);
+        EXPECT_EQ(medal->getRenderFile(), PlaceMedal::kMedals[i]);
         EXPECT_FALSE(cells[i]->part("lblPlace")->isVisible());
     }
     EXPECT_FALSE(shown(cells[0]->part("imgVip"))) << "VIP 0";

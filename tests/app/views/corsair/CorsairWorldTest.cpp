@@ -242,3 +242,18 @@ TEST_F(CorsairRewardsTakenWorldTest, WithTheReachedRewardsTakenTheAdventureHubHe
 }
 
 }  // namespace
+
+// The shop opens in place of the hub with the hub as its way back; it used to record the hub
+// and then return to the record just made, which opened the hub again.
+TEST_F(CorsairWorldTest, TheShopButtonOpensThePrestigeShopWithTheHubAsItsWayBack) {
+    auto view = open();
+    auto button = view->part("btnShop");
+    ASSERT_TRUE(button);
+    views.clear();
+    ASSERT_TRUE(harness().tap(*button));
+    harness().advance(0.5);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("folder", ""), "corsair");
+    EXPECT_EQ(views[0].value("view", ""), "CorsairShopView");
+    EXPECT_EQ(views[0]["data"], (Json{{"folder", "corsair"}, {"view", "CorsairView"}}));
+}

@@ -77,7 +77,11 @@ protected:
                 if (auto* view = c_Base::viewOf<T>(child.get())) return view;
         return nullptr;
     }
-    static std::string textIn(GuildCheckBox* cell, const char* name) { return cell ? textOf(cell->part(name)) : ""; }
+    // A widget of a donation level or of the donation bar, found below the node it was made on.
+    static platform::NodePtr partIn(const platform::NodePtr& node, const char* name) {
+        return platform::ui::LayoutReader::find(node, name);
+    }
+    static std::string textIn(GuildCheckBox* cell, const char* name) { return cell ? textOf(partIn(cell->node(), name)) : ""; }
     // The gain labels from the lowest up.
     std::vector<std::string> gains(const GuildDonate& view) const {
         std::vector<std::shared_ptr<platform::ui::Text>> labels;
@@ -110,8 +114,8 @@ TEST_F(GuildDonateAtAThreshold, TheScreenFillsFromTheWorldsDonationStateAndAChes
     EXPECT_EQ(received("allianceChargeInfo"), 1u);
     ASSERT_TRUE(view->panel());
     EXPECT_NEAR(view->panel()->fill(), kToChest2, 0.01) << "a point at a threshold fills exactly to its chest";
-    EXPECT_EQ(textOf(view->panel()->part("lblProgress")), texts::get(DonateProgressPanle::kTextProgress, 100));
-    EXPECT_EQ(textOf(view->panel()->part("lblDonors")), texts::get(DonateProgressPanle::kTextDonors, 3, 25));
+    EXPECT_EQ(textOf(partIn(view->panel()->node(), "lblProgress")), texts::get(DonateProgressPanle::kTextProgress, 100));
+    EXPECT_EQ(textOf(partIn(view->panel()->node(), "lblDonors")), texts::get(DonateProgressPanle::kTextDonors, 3, 25));
     EXPECT_EQ(states(*view, 1), ProgressBox::kEmpty) << "chest \"1\" was taken";
     EXPECT_EQ(states(*view, 2), ProgressBox::kFull);
     EXPECT_EQ(states(*view, 3), ProgressBox::kClosed);
@@ -133,8 +137,8 @@ TEST_F(GuildDonateAtAThreshold, TheScreenFillsFromTheWorldsDonationStateAndAChes
     EXPECT_EQ(textIn(view->cell(1), "lblCost"), "2000");
     EXPECT_EQ(view->cell(1)->state(), GuildCheckBox::kNormal);
     EXPECT_EQ(view->cell(3)->state(), GuildCheckBox::kLocked);
-    EXPECT_TRUE(view->cell(3)->part("lblVip")->isVisible());
-    EXPECT_FALSE(view->cell(3)->part("costLine")->isVisible());
+    EXPECT_TRUE(partIn(view->cell(3)->node(), "lblVip")->isVisible());
+    EXPECT_FALSE(partIn(view->cell(3)->node(), "costLine")->isVisible());
     EXPECT_EQ(textIn(view->cell(3), "lblVip"), texts::get(GuildCheckBox::kTextNeedVip, 2));
 
     // The guide walked in and speaks the thresholds; the help names them too.
@@ -202,9 +206,9 @@ TEST_F(GuildDonateWorldTest, ADonationPaysItsCostFliesTheGainsAndLeavesNoSecondT
     EXPECT_EQ(g_selfModel->getDiamond(), 150);
     EXPECT_TRUE(view->hasCharge());
     EXPECT_EQ(view->cell(2)->state(), GuildCheckBox::kDonated);
-    EXPECT_FALSE(view->cell(2)->part("imgFrame")->isVisible());
-    EXPECT_EQ(textOf(view->panel()->part("lblProgress")), texts::get(DonateProgressPanle::kTextProgress, 20));
-    EXPECT_EQ(textOf(view->panel()->part("lblDonors")), texts::get(DonateProgressPanle::kTextDonors, 1, 25));
+    EXPECT_FALSE(partIn(view->cell(2)->node(), "imgFrame")->isVisible());
+    EXPECT_EQ(textOf(partIn(view->panel()->node(), "lblProgress")), texts::get(DonateProgressPanle::kTextProgress, 20));
+    EXPECT_EQ(textOf(partIn(view->panel()->node(), "lblDonors")), texts::get(DonateProgressPanle::kTextDonors, 1, 25));
     EXPECT_EQ(textOf(view->part("lblHonor")), "100");
     EXPECT_EQ(g_guildManager->getAllianceSignal().value("charge_times", 1), 0);
 
