@@ -8,9 +8,11 @@
 // drawing of the scene can cost); and SDL2's own software renderer drawing the same
 // textures at the same places with the same clips, once with nearest scaling and once
 // with the linear scaling the window asks for, each set on the textures explicitly.
-// The drawn frame's counters give the ratios: "per_plain_blend" (goal: at most 1.5),
+// The drawn frame's counters give the ratios, each reference timed right after every
+// drawn frame so that both see the same load: "per_plain_blend" (goal: at most 1.5),
 // "sdl_nearest_per_drawn" and "sdl_linear_per_drawn" (goal: at least 2),
-// "per_headless_frame", and its share of the 16.7 ms a frame has at 60 Hz.
+// "per_headless_frame", and its share of the 16.7 ms a frame has at 60 Hz. Every frame
+// is drawn whole: the sprite drawn first moves a pixel each frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -243,15 +245,20 @@ size_t pixelsOf(const Flat& flat) {
     return n;
 }
 
-double g_headlessSeconds = 0, g_plainSeconds = 0, g_sdlNearestSeconds = 0, g_sdlLinearSeconds = 0;
+double g_headlessSeconds = 0;
 
+// The sprite drawn first moves a pixel to and fro from frame to frame, so that every frame
+// draws all of its pictures again: a frame that draws as the last one did is left as it was.
 double runFrames(benchmark::State& state) {
     auto& d = Director::getInstance();
     d.runWithScene(busyScene());
     d.mainLoop(1.0f / 60);
+    const auto& bottom = d.getRunningScene()->getChildren().front();
+    const Vec2 at = bottom->getPosition();
     double total = 0;
     int64_t n = 0;
     for (auto _ : state) {
+        bottom->setPosition(Vec2(at.x + static_cast<float>(n % 2), at.y));
         auto t0 = std::chrono::steady_clock::now();
         d.mainLoop(1.0f / 60);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -295,16 +302,10 @@ void BM_PlainBlendOfTheSamePixels(benchmark::State& state) {
     Director::reset();
     FlatScene scene;
     sdl::Image canvas(640, 960);
-    double total = 0;
-    int64_t n = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
         plainBlend(scene.flat, canvas);
         benchmark::DoNotOptimize(canvas.row(0));
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
     }
-    g_plainSeconds = n ? total / static_cast<double>(n) : 0;
     state.counters["pixels"] = static_cast<double>(scene.flat.pixels);
     state.counters["drawings"] = static_cast<double>(scene.flat.ops.size());
 }
@@ -314,37 +315,35 @@ BENCHMARK(BM_PlainBlendOfTheSamePixels)->Unit(benchmark::kMillisecond);
 // at its own size (the sprites' 64 x 64, shrunk by the renderer with the scaling given),
 // the labels' text as textures made once, the boxes and the panels' backgrounds as opaque
 // fills, the same clip rectangles.
-double sdlFrames(benchmark::State& state, SDL_ScaleMode scaling) {
-    Director::reset();
-    FlatScene scene;
-    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, kFormat);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("SDL's software renderer did not open");
+struct SdlSide {
+    static constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    SdlSide(const Flat& flat, SDL_ScaleMode scaling) : flat(flat) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, kFormat);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) return;
+        for (const auto& img : flat.sources) {
+            SDL_Texture* t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+            std::vector<uint32_t> pixels(static_cast<size_t>(img.width()) * img.height());
+            SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, img.pixels().data(), img.width() * 4,
+                              kFormat, pixels.data(), img.width() * 4);
+            SDL_UpdateTexture(t, nullptr, pixels.data(), img.width() * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, scaling);
+            textures.push_back(t);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    ~SdlSide() {
+        for (auto* t : textures) SDL_DestroyTexture(t);
+        if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
-        return 0;
     }
-    std::vector<SDL_Texture*> textures;
-    for (const auto& img : scene.flat.sources) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
-        std::vector<uint32_t> pixels(static_cast<size_t>(img.width()) * img.height());
-        SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, img.pixels().data(), img.width() * 4, kFormat,
-                          pixels.data(), img.width() * 4);
-        SDL_UpdateTexture(t, nullptr, pixels.data(), img.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, scaling);
-        textures.push_back(t);
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    bool ok() const { return renderer != nullptr; }
+    void frame() {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const auto& op : scene.flat.ops) {
+        for (const auto& op : flat.ops) {
             SDL_RenderSetClipRect(renderer, op.clip ? &*op.clip : nullptr);
             if (op.source < 0) {
                 SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
@@ -355,38 +354,87 @@ double sdlFrames(benchmark::State& state, SDL_ScaleMode scaling) {
         }
         SDL_RenderPresent(renderer);
         benchmark::DoNotOptimize(surface->pixels);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
     }
-    for (auto* t : textures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    return n ? total / static_cast<double>(n) : 0;
+
+    const Flat& flat;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Texture*> textures;
+};
+
+template <class Fn>
+double secondsOf(Fn&& fn) {
+    auto t0 = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_SdlSoftwareRendererNearest(benchmark::State& state) { g_sdlNearestSeconds = sdlFrames(state, SDL_ScaleModeNearest); }
-BENCHMARK(BM_SdlSoftwareRendererNearest)->Unit(benchmark::kMillisecond);
-
-void BM_SdlSoftwareRendererLinear(benchmark::State& state) { g_sdlLinearSeconds = sdlFrames(state, SDL_ScaleModeLinear); }
-BENCHMARK(BM_SdlSoftwareRendererLinear)->Unit(benchmark::kMillisecond);
-
-void BM_DrawnFrame(benchmark::State& state) {
+void sdlFrames(benchmark::State& state, SDL_ScaleMode scaling) {
     Director::reset();
-    useSampleArt();
-    auto backend = sdl::SdlBackend::open({sdl::SdlBackend::Mode::Offscreen, "bench", false});
-    if (!backend) {
-        state.SkipWithError("the offscreen backend did not open");
+    FlatScene scene;
+    SdlSide sdl(scene.flat, scaling);
+    if (!sdl.ok()) {
+        state.SkipWithError("SDL's software renderer did not open");
         return;
     }
-    double drawn = runFrames(state);
-    if (g_headlessSeconds > 0) state.counters["per_headless_frame"] = drawn / g_headlessSeconds;
-    if (g_plainSeconds > 0) state.counters["per_plain_blend"] = drawn / g_plainSeconds;
-    if (drawn > 0 && g_sdlNearestSeconds > 0) state.counters["sdl_nearest_per_drawn"] = g_sdlNearestSeconds / drawn;
-    if (drawn > 0 && g_sdlLinearSeconds > 0) state.counters["sdl_linear_per_drawn"] = g_sdlLinearSeconds / drawn;
-    state.counters["of_16.7ms_budget"] = drawn / kBudgetSeconds;
+    for (auto _ : state) sdl.frame();
+}
+
+void BM_SdlSoftwareRendererNearest(benchmark::State& state) { sdlFrames(state, SDL_ScaleModeNearest); }
+BENCHMARK(BM_SdlSoftwareRendererNearest)->Unit(benchmark::kMillisecond);
+
+void BM_SdlSoftwareRendererLinear(benchmark::State& state) { sdlFrames(state, SDL_ScaleModeLinear); }
+BENCHMARK(BM_SdlSoftwareRendererLinear)->Unit(benchmark::kMillisecond);
+
+// The drawn frame, and its ratios to the references measured beside it: after each drawn
+// frame, a plain blend and a frame of SDL2's renderer with each scaling, so that all four
+// see the same load of the machine.
+void BM_DrawnFrame(benchmark::State& state) {
+    Director::reset();
+    FlatScene flat;  // opens SDL first; its end closes it, after the backend's
+    SdlSide nearest(flat.flat, SDL_ScaleModeNearest), linear(flat.flat, SDL_ScaleModeLinear);
+    sdl::Image canvas(640, 960);
+    useSampleArt();
+    auto backend = sdl::SdlBackend::open({sdl::SdlBackend::Mode::Offscreen, "bench", false});
+    if (!backend || !nearest.ok() || !linear.ok()) {
+        state.SkipWithError("the offscreen backend or SDL's software renderer did not open");
+        return;
+    }
+    auto& d = Director::getInstance();
+    d.runWithScene(busyScene());
+    d.mainLoop(1.0f / 60);
+    const auto& bottom = d.getRunningScene()->getChildren().front();
+    const Vec2 at = bottom->getPosition();
+    double drawn = 0, plain = 0, sdlNearest = 0, sdlLinear = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        bottom->setPosition(Vec2(at.x + static_cast<float>(n % 2), at.y));
+        const double frame = secondsOf([&] { d.mainLoop(1.0f / 60); });
+        state.SetIterationTime(frame);
+        drawn += frame;
+        plain += secondsOf([&] {
+            plainBlend(flat.flat, canvas);
+            benchmark::DoNotOptimize(canvas.row(0));
+        });
+        sdlNearest += secondsOf([&] { nearest.frame(); });
+        sdlLinear += secondsOf([&] { linear.frame(); });
+        ++n;
+    }
+    if (n > 0 && drawn > 0) {
+        const double mean = drawn / static_cast<double>(n);
+        if (g_headlessSeconds > 0) state.counters["per_headless_frame"] = mean / g_headlessSeconds;
+        state.counters["per_plain_blend"] = drawn / plain;
+        state.counters["sdl_nearest_per_drawn"] = sdlNearest / drawn;
+        state.counters["sdl_linear_per_drawn"] = sdlLinear / drawn;
+        state.counters["of_16.7ms_budget"] = mean / kBudgetSeconds;
+    }
+    size_t shown = 0;
+    for (auto& child : d.getRunningScene()->getChildren())
+        if (auto sprite = std::dynamic_pointer_cast<Sprite>(child); sprite && !sprite->isPlaceholder()) ++shown;
+    state.counters["pictures_found"] = static_cast<double>(shown);
     backend.reset();
     Director::reset();
 }
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

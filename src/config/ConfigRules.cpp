@@ -283,28 +283,27 @@ Json controlValue(const Json& row) {
         if (auto n = TextFormat::readNumber(value.get_ref<const std::string&>())) return numberJson(*n);
     return value;
 }
-}  // namespace
 
-Json ConfigRules::getPetExpItem() const {
-    Json out = {{"id", 0}, {"value", 0}};
-    walkControlFromOne(table("control"), [&](const Json& row) {
+// The id and value of an experience item, each the value of the control row of that name,
+// over what `out` holds already; the table is walked as the game walks it.
+Json expItem(const ConfigTable& control, const char* idName, const char* valueName, Json out) {
+    walkControlFromOne(control, [&](const Json& row) {
         const Json& nameValue = row.contains("name") ? row["name"] : Json();
         std::string name = nameValue.is_string() ? nameValue.get<std::string>() : std::string();
-        if (name == "pet_exp_item_id") out["id"] = controlValue(row);
-        if (name == "pet_exp_item_value") out["value"] = controlValue(row);
+        if (name == idName) out["id"] = controlValue(row);
+        if (name == valueName) out["value"] = controlValue(row);
     });
     return out;
 }
 
+}  // namespace
+
+Json ConfigRules::getPetExpItem() const {
+    return expItem(table("control"), "pet_exp_item_id", "pet_exp_item_value", {{"id", 0}, {"value", 0}});
+}
+
 Json ConfigRules::getHolyExpItem() const {
-    Json out = Json::object();
-    walkControlFromOne(table("control"), [&](const Json& row) {
-        const Json& nameValue = row.contains("name") ? row["name"] : Json();
-        std::string name = nameValue.is_string() ? nameValue.get<std::string>() : std::string();
-        if (name == "holy_exp_item_id") out["id"] = controlValue(row);
-        if (name == "holy_exp_item_value") out["value"] = controlValue(row);
-    });
-    return out;
+    return expItem(table("control"), "holy_exp_item_id", "holy_exp_item_value", Json::object());
 }
 
 // ---- attribute texts ----

@@ -194,80 +194,83 @@ void LauncherScene::addLoginBackground() {
 
 // ---------------------------------------------------------------- the update service
 
-void LauncherScene::_getWorldInfo() {
+void LauncherScene::askUpdateService(const std::string& url, void (LauncherScene::*again)(),
+                                     std::function<bool(LauncherScene&, const platform::HttpResponse&)> read) {
     auto weak = weakSelf();
-    auto fail = [weak] {
+    auto fail = [weak, again] {
         auto self = weak.lock();
         if (!self || !g_launcher) return;
-        g_launcher->showNetErrorDialog([weak] {
-            if (auto again = weak.lock()) again->_getWorldInfo();
+        g_launcher->showNetErrorDialog([weak, again] {
+            if (auto self = weak.lock()) ((*self).*again)();
         });
     };
-    _request = platform::HttpRequest::create(g_launcher->worldinfo, [weak, fail](platform::HttpEvent event,
-                                                                                  const platform::HttpResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (event != platform::HttpEvent::completed || response.statusCode != 200) return fail();
-        auto reply = LauncherJson::decode(response.body);
-        if (!reply || JsonField::textOr(*reply, "code", "") != "success") return fail();
-        const Json* data = JsonField::find(*reply, "data");
-        const Json* list = data ? JsonField::find(*data, "updateServerList") : nullptr;
-        if (!list || !list->is_array() || list->empty() || !(*list)[0].is_object()) return fail();
-        const Json& entry = (*list)[0];
-        auto url = JsonField::textAt(entry, "update_url");
-        auto type = updateTypeOf(entry);
-        if (!url || !type) return fail();
-        self->update_url = *url;
-        self->_updateType = *type;
-        self->force_update_url = JsonField::textOr(entry, "force_update_url", "");
-        g_launcher->getServerListUrl = JsonField::textOr(*data, "worldInfo", "");
-        self->_getVersionFile();
-    });
+    _request = platform::HttpRequest::create(
+        url, [weak, fail, read = std::move(read)](platform::HttpEvent event, const platform::HttpResponse& response) {
+            auto self = weak.lock();
+            if (!self) return;
+            // An error page is no answer: a reply of another status is a failure too.
+            if (event != platform::HttpEvent::completed || response.statusCode != 200 || !read(*self, response)) fail();
+        });
     _request->setTimeout(REQUEST_TIMEOUT);
     _request->setOwner(weak);
     if (!_request->start()) fail();
 }
 
+void LauncherScene::_getWorldInfo() {
+    askUpdateService(g_launcher->worldinfo, &LauncherScene::_getWorldInfo,
+                     [](LauncherScene& self, const platform::HttpResponse& response) {
+        auto reply = LauncherJson::decode(response.body);
+        if (!reply || JsonField::textOr(*reply, "code", "") != "success") return false;
+        const Json* data = JsonField::find(*reply, "data");
+        const Json* list = data ? JsonField::find(*data, "updateServerList") : nullptr;
+        if (!list || !list->is_array() || list->empty() || !(*list)[0].is_object()) return false;
+        const Json& entry = (*list)[0];
+        auto url = JsonField::textAt(entry, "update_url");
+        auto type = updateTypeOf(entry);
+        if (!url || !type) return false;
+        self.update_url = *url;
+        self._updateType = *type;
+        self.force_update_url = JsonField::textOr(entry, "force_update_url", "");
+        g_launcher->getServerListUrl = JsonField::textOr(*data, "worldInfo", "");
+        self._getVersionFile();
+        return true;
+    });
+}
+
 void LauncherScene::_getVersionFile() {
-    auto weak = weakSelf();
-    auto fail = [weak] {
-        auto self = weak.lock();
-        if (!self || !g_launcher) return;
-        g_launcher->showNetErrorDialog([weak] {
-            if (auto again = weak.lock()) again->_getVersionFile();
-        });
-    };
-    _request = platform::HttpRequest::create(update_url, [weak, fail](platform::HttpEvent event,
-                                                                      const platform::HttpResponse& response) {
-        auto self = weak.lock();
-        if (!self) return;
-        // An error page is no version file: a reply of another status is a failure too.
-        if (event != platform::HttpEvent::completed || response.statusCode != 200) return fail();
-        if (!g_launcher->isAndroid() && !g_launcher->isIos()) return self->_launchGame();
+    askUpdateService(update_url, &LauncherScene::_getVersionFile,
+                     [](LauncherScene& self, const platform::HttpResponse& response) {
+        if (!g_launcher->isAndroid() && !g_launcher->isIos()) {
+            self._launchGame();
+            return true;
+        }
         auto reply = LauncherJson::decode(response.body);
         const Json* entry = reply ? JsonField::find(*reply, g_launcher->isAndroid() ? "android" : "ios") : nullptr;
-        if (!entry || !entry->is_object()) return fail();
-        *self->verSionJson = *entry;
-        if (self->_updateType <= 0) return self->_launchGame();
-        if (self->_updateType == 2) {
+        if (!entry || !entry->is_object()) return false;
+        *self.verSionJson = *entry;
+        if (self._updateType <= 0) {
+            self._launchGame();
+            return true;
+        }
+        if (self._updateType == 2) {
             const Json* update = JsonField::find(*entry, "update");
             auto current = LauncherConfig::splitVersion(JsonField::textOr(*entry, "curVersion", ""));
-            self->_curVersion = current.value_or(0);
+            self._curVersion = current.value_or(0);
             if (update && update->is_object() && !update->empty() && current &&
                 g_launcherConfig.GAME_VERSION < *current) {
-                Launcher::mkDir(self->_path);
-                Launcher::mkDir(self->_upd);
-                return self->showUpdate();
+                Launcher::mkDir(self._path);
+                Launcher::mkDir(self._upd);
+                self.showUpdate();
+            } else {
+                self._launchGame();
             }
-            return self->_launchGame();
+            return true;
         }
-        Launcher::removePath(self->_upd);
-        g_launcher->UpdateSvr = self->force_update_url;
-        self->showForceUpdate();
+        Launcher::removePath(self._upd);
+        g_launcher->UpdateSvr = self.force_update_url;
+        self.showForceUpdate();
+        return true;
     });
-    _request->setTimeout(REQUEST_TIMEOUT);
-    _request->setOwner(weak);
-    if (!_request->start()) fail();
 }
 
 void LauncherScene::_launchGame() {
@@ -401,12 +404,7 @@ void LauncherScene::goUpdate() {
     const float cx = g_launcher->cx;
     frame->setPosition(cx, y0 + h / 2);
     addChild(frame);
-    _progressBar = platform::ProgressTimer::create(platform::Sprite::create("launcher/loading_02.png"));
-    _progressBar->setName("progressBar");
-    _progressBar->setType(platform::ProgressTimer::Type::Bar);
-    _progressBar->setMidpoint({0, 0.5f});
-    _progressBar->setBarChangeRate({1, 0});
-    _progressBar->setPercentage(0);
+    _progressBar = LoadRes::makeBar("progressBar");
     _progressBar->setPosition(cx, y0 + h / 2 + 5);
     addChild(_progressBar);
     _progressLabel = platform::Label::createWithSystemFont("", "Arial", 20);

@@ -26,6 +26,7 @@
 
 namespace platform {
 class HttpRequest;
+class HttpResponse;
 class Label;
 class ProgressTimer;
 class Sprite;
@@ -110,6 +111,11 @@ public:
     Launcher::UpdateRetType updateRetType() const { return _updateRetType; }
 
 private:
+    // Asks the update service at `url`: a request that fails, a reply of another status
+    // than 200 or one that `read` refuses (false) shows the network-error dialog, whose
+    // retry runs `again`. Nothing happens once the scene has gone.
+    void askUpdateService(const std::string& url, void (LauncherScene::*again)(),
+                          std::function<bool(LauncherScene&, const platform::HttpResponse&)> read);
     std::shared_ptr<platform::Node> makeDialog(float frameHeight);
     std::shared_ptr<platform::Sprite> makeButton(const std::string& title, float x, std::function<void()> act);
     void addLoginBackground();

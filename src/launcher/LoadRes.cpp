@@ -21,6 +21,16 @@ std::string launcherText(int id) { return g_launcher ? g_launcher->getTextByID(i
 
 void LoadRes::setGame(std::function<Game()> game) { installedGame() = std::move(game); }
 
+std::shared_ptr<platform::ProgressTimer> LoadRes::makeBar(const std::string& name) {
+    auto bar = platform::ProgressTimer::create(platform::Sprite::create("launcher/loading_02.png"));
+    bar->setName(name);
+    bar->setType(platform::ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(0);
+    return bar;
+}
+
 LoadRes::LoadRes() = default;
 LoadRes::~LoadRes() = default;
 
@@ -35,12 +45,7 @@ void LoadRes::ctor() {
     auto frame = platform::Sprite::create("launcher/loading_01.png");
     frame->setName("frame");
     addChild(frame);
-    _loadBar = platform::ProgressTimer::create(platform::Sprite::create("launcher/loading_02.png"));
-    _loadBar->setName("bar");
-    _loadBar->setType(platform::ProgressTimer::Type::Bar);
-    _loadBar->setMidpoint({0, 0.5f});
-    _loadBar->setBarChangeRate({1, 0});
-    _loadBar->setPercentage(0);
+    _loadBar = makeBar("bar");
     _loadBar->setPosition(0, 5);
     addChild(_loadBar);
 

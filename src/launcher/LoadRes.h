@@ -39,6 +39,9 @@ public:
     };
     // The game's steps and start, for every loader made from now on.
     static void setGame(std::function<Game()> game);
+    // The launcher's progress bar (loading_02, over the loading_01 frame), named `name`:
+    // it fills from the left and starts empty. The update screen shows the same bar.
+    static std::shared_ptr<platform::ProgressTimer> makeBar(const std::string& name);
 
     LoadRes();
     ~LoadRes() override;

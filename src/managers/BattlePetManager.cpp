@@ -9,6 +9,7 @@
 #include "data/Item.h"
 #include "data/ModelRevision.h"
 #include "engine/ProtectedNumber.h"
+#include "managers/IdKeyedBlock.h"
 #include "managers/ItemManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
@@ -153,32 +154,27 @@ void BattlePetManager::setBattlePetDB(const platform::Json& battlePetDB) {
     ModelRevision::bump();
     if (!battlePetDB.is_object()) return;
     _pets.clear();
-    for (auto it = battlePetDB.begin(); it != battlePetDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        const int64_t kind = platform::JsonField::wholeOr(it.value(), "base_id",
-                                                           platform::JsonField::wholeOr(it.value(), "animalID", 0));
+    IdKeyedBlock::forEach(battlePetDB, [this](int64_t id, const platform::Json& record) {
+        const int64_t kind = platform::JsonField::wholeOr(record, "base_id", platform::JsonField::wholeOr(record, "animalID", 0));
         // The record replaces the pet's data whole; the id is the record's key, set after it.
-        auto pet = createBattlePet(kind, it.value());
+        auto pet = createBattlePet(kind, record);
         if (!pet->getBase()) {
-            platform::Log::warning("battlePet: battle pet {} names kind {}, which the table lacks", *id, kind);
-            continue;
+            platform::Log::warning("battlePet: battle pet {} names kind {}, which the table lacks", id, kind);
+            return;
         }
-        pet->setID(*id);
+        pet->setID(id);
         addBattlePet(std::move(pet));
-    }
+    });
 }
 
 void BattlePetManager::setBattlePetfragmentDB(const platform::Json& fragmentDB) {
     if (!fragmentDB.is_object()) return;
     _fragments.clear();
-    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        auto fragment = std::make_shared<BattlePetFragment>(*id);
-        fragment->setCount(platform::JsonField::whole(it.value()).value_or(0));
+    IdKeyedBlock::forEachCount(fragmentDB, [this](int64_t id, int64_t count) {
+        auto fragment = std::make_shared<BattlePetFragment>(id);
+        fragment->setCount(count);
         _fragments.push_back(std::move(fragment));
-    }
+    });
 }
 
 void BattlePetManager::setBattlePetAlbumDB(const platform::Json& albumDB) {

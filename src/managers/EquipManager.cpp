@@ -9,6 +9,7 @@
 #include "config/GlobalConstants.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
+#include "managers/IdKeyedBlock.h"
 #include "managers/PickerOrder.h"
 #include "data/EquipFragment.h"
 #include "engine/Context.h"
@@ -155,19 +156,17 @@ void EquipManager::setEquipDB(const Json& equipDB) {
         return;
     }
     _equips.clear();
-    for (auto it = equipDB.begin(); it != equipDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        const int64_t configID = platform::JsonField::wholeOr(it.value(), "id", 0);
+    IdKeyedBlock::forEach(equipDB, [this](int64_t id, const Json& record) {
+        const int64_t configID = platform::JsonField::wholeOr(record, "id", 0);
         auto equip = createEquipByID(configID);
         if (!equip->getBase()) {
             // A piece without its row has no type, quality or price: no rule could place it.
-            platform::Log::warning("equip: piece {} names equipment {}, which the table lacks", *id, configID);
-            continue;
+            platform::Log::warning("equip: piece {} names equipment {}, which the table lacks", id, configID);
+            return;
         }
-        equip->setData(*id, it.value());
+        equip->setData(id, record);
         _equips.push_back(std::move(equip));
-    }
+    });
     // One red point for the whole refill: the team's wear checks walk every piece.
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
 }
@@ -175,13 +174,11 @@ void EquipManager::setEquipDB(const Json& equipDB) {
 void EquipManager::setFragmentDB(const Json& fragmentDB) {
     if (!fragmentDB.is_object()) return;
     _fragments.clear();
-    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        auto fragment = std::make_shared<EquipFragment>(*id);
-        fragment->setCount(platform::JsonField::whole(it.value()).value_or(0));
+    IdKeyedBlock::forEachCount(fragmentDB, [this](int64_t id, int64_t count) {
+        auto fragment = std::make_shared<EquipFragment>(id);
+        fragment->setCount(count);
         _fragments.push_back(std::move(fragment));
-    }
+    });
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint("equipList");
 }
 
@@ -369,15 +366,13 @@ Json EquipManager::getDecomposeReturnItems(const Json& preview) {
         int64_t id, count, quality;
     };
     std::vector<Line> items;
-    if (const Json* item = platform::JsonField::find(preview, "item"); item && item->is_object()) {
-        for (auto it = item->begin(); it != item->end(); ++it) {
-            auto id = platform::JsonField::wholeFromText(it.key());
-            if (!id) continue;
+    if (const Json* item = platform::JsonField::find(preview, "item")) {
+        IdKeyedBlock::forEachCount(*item, [&items](int64_t id, int64_t count) {
             int64_t quality = 0;
             if (g_clientDB)
-                if (auto row = g_clientDB->getBaseDataByID(*id).first) quality = platform::JsonField::wholeOr(*row, "quality", 0);
-            items.push_back({*id, platform::JsonField::whole(it.value()).value_or(0), quality});
-        }
+                if (auto row = g_clientDB->getBaseDataByID(id).first) quality = platform::JsonField::wholeOr(*row, "quality", 0);
+            items.push_back({id, count, quality});
+        });
     }
     std::stable_sort(items.begin(), items.end(), [](const Line& a, const Line& b) {
         return a.quality != b.quality ? a.quality < b.quality : a.id < b.id;

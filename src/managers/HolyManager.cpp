@@ -8,6 +8,7 @@
 #include "data/Holy.h"
 #include "data/ModelRevision.h"
 #include "data/Pet.h"
+#include "managers/IdKeyedBlock.h"
 #include "managers/PickerOrder.h"
 #include "data/HolyFragment.h"
 #include "managers/MasterLevel.h"
@@ -144,19 +145,17 @@ void HolyManager::setHolyDB(const platform::Json& holyDB) {
         return;
     }
     _holys.clear();
-    for (auto it = holyDB.begin(); it != holyDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        const int64_t configID = platform::JsonField::wholeOr(it.value(), "id", 0);
+    IdKeyedBlock::forEach(holyDB, [this](int64_t id, const platform::Json& record) {
+        const int64_t configID = platform::JsonField::wholeOr(record, "id", 0);
         auto holy = createHolyByID(configID);
         if (!holy->getBase()) {
             // A relic without its row has no type or quality: no rule could place it.
-            platform::Log::warning("holy: relic {} names relic row {}, which the table lacks", *id, configID);
-            continue;
+            platform::Log::warning("holy: relic {} names relic row {}, which the table lacks", id, configID);
+            return;
         }
-        holy->setData(*id, it.value());
+        holy->setData(id, record);
         _holys.push_back(std::move(holy));
-    }
+    });
     // One red point for the whole refill: the team's wear checks walk every relic.
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
 }
@@ -164,11 +163,9 @@ void HolyManager::setHolyDB(const platform::Json& holyDB) {
 void HolyManager::setHolyFragmentDB(const platform::Json& fragmentDB) {
     if (!fragmentDB.is_object()) return;
     _fragments.clear();
-    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        _fragments.push_back(std::make_shared<HolyFragment>(*id, platform::JsonField::whole(it.value()).value_or(0)));
-    }
+    IdKeyedBlock::forEachCount(fragmentDB, [this](int64_t id, int64_t count) {
+        _fragments.push_back(std::make_shared<HolyFragment>(id, count));
+    });
 }
 
 std::string HolyManager::getHolyTypeName(int64_t type) {
@@ -479,15 +476,13 @@ Json HolyManager::getHolyRebornReturnItems(const Json& preview) const {
     };
     const int64_t expItemID = g_clientDB ? JsonField::wholeOr(g_clientDB->getHolyExpItem(), "id", -1) : -1;
     std::vector<Line> items;
-    if (const Json* given = JsonField::find(preview, "itemArr"); given && given->is_object()) {
-        for (auto it = given->begin(); it != given->end(); ++it) {
-            auto id = JsonField::wholeFromText(it.key());
-            if (!id) continue;
+    if (const Json* given = JsonField::find(preview, "itemArr")) {
+        IdKeyedBlock::forEachCount(*given, [&items, expItemID](int64_t id, int64_t count) {
             int64_t quality = 0;
             if (g_clientDB)
-                if (auto row = g_clientDB->getBaseDataByID(*id).first) quality = JsonField::wholeOr(*row, "quality", 0);
-            items.push_back({*id, JsonField::whole(it.value()).value_or(0), quality, *id == expItemID});
-        }
+                if (auto row = g_clientDB->getBaseDataByID(id).first) quality = JsonField::wholeOr(*row, "quality", 0);
+            items.push_back({id, count, quality, id == expItemID});
+        });
     }
     std::stable_sort(items.begin(), items.end(), [](const Line& a, const Line& b) {
         if (a.expItem != b.expItem) return a.expItem;

@@ -8,6 +8,7 @@
 #include "config/GlobalConstants.h"
 #include "data/Item.h"
 #include "engine/Context.h"
+#include "managers/IdKeyedBlock.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
@@ -69,12 +70,10 @@ void ItemManager::setItemDB(const Json& itemDB) {
         return;
     }
     _items.clear();
-    for (auto it = itemDB.begin(); it != itemDB.end(); ++it) {
-        auto id = platform::JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        auto item = createItemByTypeID(*id);
-        if (!item->getBase()) continue;
-        item->setCount(platform::JsonField::whole(it.value()).value_or(0));
+    IdKeyedBlock::forEachCount(itemDB, [this](int64_t id, int64_t count) {
+        auto item = createItemByTypeID(id);
+        if (!item->getBase()) return;
+        item->setCount(count);
         _items.push_back(std::move(item));
-    }
+    });
 }

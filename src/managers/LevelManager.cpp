@@ -135,6 +135,14 @@ std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const
     return nullptr;
 }
 
+Json LevelManager::getCurBarrierForBattle() const {
+    auto record = getBarrierData(getCurBarrierID());
+    if (!record) return Json::object();
+    Json barrier = record->getData().is_object() ? record->getData() : Json::object();
+    if (record->getBase()) barrier["base"] = *record->getBase();
+    return barrier;
+}
+
 void LevelManager::saveDataBeforeExitMainView(const Json& record) {
     const Json* tab = JsonField::find(record, "selViewIndex");
     if (!tab) return;

@@ -55,6 +55,9 @@ public:
     // The held record of a barrier; barriers 1 and 101 give a fresh barrier-101 record
     // while none is held, any other id none.
     std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
+    // The current barrier as a battle against it starts from it: the player's state of it
+    // with its configuration row under `base`; an empty object when none is held.
+    platform::Json getCurBarrierForBattle() const;
     std::optional<platform::Json> getBaseBarrierData(int64_t barrierID) const;
     std::optional<platform::Json> getBaseVoByMapIdAndSceneID(int64_t chapter, int64_t number) const;
     std::vector<platform::Json> getChapterInfo(int64_t chapter) const;

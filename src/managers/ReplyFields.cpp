@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/ItemManager.h"
 #include "platform/core/JsonField.h"
@@ -40,6 +41,14 @@ void forEachCount(const platform::Json& counts, const std::function<void(int64_t
         if (id && count) visit(*id, *count);
         else platform::Log::warning("svr: count entry {} = {} is no whole number", it.key(), it.value().dump());
     }
+}
+
+void bookItems(const platform::Json& counts, int sign, int64_t reason) {
+    if (!g_clientDB) return;
+    const std::string why = texts::get(reason);
+    forEachCount(counts, [&](int64_t id, int64_t n) {
+        g_clientDB->updateItem(platform::Json(id), platform::Json(sign * n), platform::Json(), why);
+    });
 }
 
 void call(const SvrManager::Callback& callback, const platform::Json& result, const std::string& code) {

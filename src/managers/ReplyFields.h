@@ -22,6 +22,10 @@ void spendDiamonds(const platform::Json& amount, int64_t reason);
 void spendGold(const platform::Json& amount, int64_t reason);
 // `count` of the item `itemID` off the bag (either may be text); nothing without both.
 void spendItem(const platform::Json& itemID, const platform::Json& count);
+// Books each (type id, count) of a reply's object (as forEachCount reads it) into the
+// player's objects through the configuration store, the count times `sign` (1 for what
+// the server gave, -1 for what it took), with the text of `reason` as the cause.
+void bookItems(const platform::Json& counts, int sign, int64_t reason);
 // Each (type id, count) of a reply's object from id text to count, in its order; an entry
 // whose id or count is no whole number is passed over with a log line.
 void forEachCount(const platform::Json& counts, const std::function<void(int64_t id, int64_t count)>& visit);

@@ -122,13 +122,7 @@ SVR_REPLY_FAMILY(ArenaReplies) {
         const int64_t shopID = JsonField::wholeOr(data, "shopID", 0);
         const int64_t num = JsonField::wholeOr(data, "shopNum", 0);
         if (g_shopManager) g_shopManager->updateShopItemBuyTimes(shopID, num);
-        const Json& expend = reply::field(data, "objectExpend");
-        if (expend.is_object() && g_clientDB)
-            for (auto it = expend.begin(); it != expend.end(); ++it) {
-                const auto id = JsonField::wholeFromText(it.key());
-                const auto cost = JsonField::whole(it.value());
-                if (id && cost) g_clientDB->updateItem(Json(*id), Json(-*cost), Json(), texts::get(kShopCostReason));
-            }
+        reply::bookItems(reply::field(data, "objectExpend"), -1, kShopCostReason);
         if (g_riskManager) {
             g_riskManager->_arenaReward = JsonField::whole(reply::field(data, "arenaReward")).value_or(0);
             g_riskManager->_expeditionReward = JsonField::whole(reply::field(data, "expeditionReward")).value_or(0);

@@ -10,6 +10,7 @@
 #include "data/Holy.h"
 #include "data/Pet.h"
 #include "managers/HolyManager.h"
+#include "managers/IdKeyedBlock.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -123,27 +124,23 @@ void SvrManager::updatePetList(const Json& pets) {
         return;
     }
     if (!g_petManager) return;
-    for (auto it = pets.begin(); it != pets.end(); ++it) {
-        auto id = JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        if (auto pet = g_petManager->getPetByID(*id))
-            pet->setData(it.value());
+    IdKeyedBlock::forEach(pets, [](int64_t id, const Json& record) {
+        if (auto pet = g_petManager->getPetByID(id))
+            pet->setData(record);
         else
-            g_petManager->addPetByServiceData(*id, it.value());
-    }
+            g_petManager->addPetByServiceData(id, record);
+    });
 }
 
 void SvrManager::updateHolyList(const Json& holys) {
-    if (!holys.is_object() || !g_holyManager) return;
-    for (auto it = holys.begin(); it != holys.end(); ++it) {
-        auto id = JsonField::wholeFromText(it.key());
-        if (!id) continue;
-        if (auto holy = g_holyManager->getHoly(*id)) {
-            holy->setData(*id, it.value());
+    if (!g_holyManager) return;
+    IdKeyedBlock::forEach(holys, [](int64_t id, const Json& record) {
+        if (auto holy = g_holyManager->getHoly(id)) {
+            holy->setData(id, record);
         } else {
-            auto made = g_holyManager->createHolyByID(JsonField::wholeOr(it.value(), "id", 0));
-            made->setData(*id, it.value());
+            auto made = g_holyManager->createHolyByID(JsonField::wholeOr(record, "id", 0));
+            made->setData(id, record);
             g_holyManager->addHoly(std::move(made));
         }
-    }
+    });
 }

@@ -160,6 +160,32 @@ const Json* firstCard(const Json& cardDrop) {
     return first.is_object() ? &first : nullptr;
 }
 
+// A piece or relic put on by the pet `petID`: the one named `oldName` is worn by no pet
+// any more, the one named `newName` by the pet; the pet goes back to the caller.
+template <class Held>
+void putOn(int64_t petID, Held held, const char* oldName, const char* newName, const Json& data,
+           const std::string& code, const SvrManager::Callback& callback) {
+    if (auto old = held(idIn(data, oldName))) old->setOwner(0);
+    if (auto gear = held(idIn(data, newName))) gear->setOwner(petID);
+    dressed();
+    reply::call(callback, petOf(petID), code);
+}
+
+// A piece or relic taken off: the one the reply names (the one asked about when the reply
+// names none) is worn by no pet any more; the pet that wore it goes back to the caller.
+template <class Held>
+void takeOff(const char* idName, Held held, const Json& data, const Json& params, const std::string& code,
+             const SvrManager::Callback& callback) {
+    int64_t owner = 0;
+    const int64_t id = idIn(data, idName) > 0 ? idIn(data, idName) : idIn(params, idName);
+    if (auto gear = held(id)) {
+        owner = gear->getOwner();
+        gear->setOwner(0);
+    }
+    dressed();
+    reply::call(callback, petOf(owner), code);
+}
+
 }  // namespace
 
 SVR_REPLY_FAMILY(GearReplies) {
@@ -168,43 +194,22 @@ SVR_REPLY_FAMILY(GearReplies) {
         const int64_t petID = idIn(data, "petID");
         auto pet = g_petManager ? g_petManager->getPetByID(petID) : nullptr;
         if (pet && reply::field(data, "petData").is_object()) pet->setData(reply::field(data, "petData"));
-        if (auto old = heldPiece(idIn(data, "origEquipID"))) old->setOwner(0);
-        if (auto piece = heldPiece(idIn(data, "newEquipID"))) piece->setOwner(petID);
-        dressed();
-        reply::call(callback, petOf(petID), code);
+        putOn(petID, heldPiece, "origEquipID", "newEquipID", data, code, callback);
     });
 
     setHandler("s_TakeOffEquipCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json& params, const Json&) {
-        int64_t owner = 0;
-        const int64_t id = idIn(data, "equipID") > 0 ? idIn(data, "equipID") : idIn(params, "equipID");
-        if (auto piece = heldPiece(id)) {
-            owner = piece->getOwner();
-            piece->setOwner(0);
-        }
-        dressed();
-        reply::call(callback, petOf(owner), code);
+        takeOff("equipID", heldPiece, data, params, code, callback);
     });
 
     setHandler("s_UseHolyCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                   const Json&) {
-        const int64_t petID = idIn(data, "petID");
-        if (auto old = heldRelic(idIn(data, "origHolyID"))) old->setOwner(0);
-        if (auto relic = heldRelic(idIn(data, "holyID"))) relic->setOwner(petID);
-        dressed();
-        reply::call(callback, petOf(petID), code);
+        putOn(idIn(data, "petID"), heldRelic, "origHolyID", "holyID", data, code, callback);
     });
 
     setHandler("s_TakeOffHolyCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json& params, const Json&) {
-        int64_t owner = 0;
-        const int64_t id = idIn(data, "holyID") > 0 ? idIn(data, "holyID") : idIn(params, "holyID");
-        if (auto relic = heldRelic(id)) {
-            owner = relic->getOwner();
-            relic->setOwner(0);
-        }
-        dressed();
-        reply::call(callback, petOf(owner), code);
+        takeOff("holyID", heldRelic, data, params, code, callback);
     });
 
     // The result holds, at the position of each listed piece that the server enhanced,
@@ -368,13 +373,10 @@ SVR_REPLY_FAMILY(GearReplies) {
     setHandler("s_HolyRefineCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                      const Json& params, const Json&) {
         reply::spendGold(reply::field(data, "goldExpend"), kHolyRefineReason);
-        const Json& items = reply::field(data, "itemExpend");
-        if (items.is_object() && g_clientDB)
-            for (auto it = items.begin(); it != items.end(); ++it) {
-                auto item = JsonField::wholeFromText(it.key());
-                const int64_t n = JsonField::whole(it.value()).value_or(0);
-                if (item && n != 0) g_clientDB->updateItem(Json(*item), Json(-n), Json(), texts::get(kHolyRefineReason));
-            }
+        if (g_clientDB)
+            reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t item, int64_t n) {
+                if (n != 0) g_clientDB->updateItem(Json(item), Json(-n), Json(), texts::get(kHolyRefineReason));
+            });
         if (g_holyManager)
             for (int64_t spent : idList(reply::field(data, "holyExpend"))) g_holyManager->delHoly(spent);
         const int64_t id = idIn(params, "holyID");

@@ -66,12 +66,14 @@ SVR_REPLY_FAMILY(GuildReplies) {
         reply::spendDiamonds(reply::field(data, "diamond"), kCreateReason);
         if (callback) callback(data, code);
     });
-    setHandler("s_AllianceJoinCbk", [](const std::string& code, const Json& data, const Callback& callback,
-                                       const Json&, const Json&) {
-        if (g_guildManager) g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
-        dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
-        if (callback) callback(data, code);
-    });
+    // Joining and a changed notice both bring the guild's record.
+    for (const char* cbk : {"s_AllianceJoinCbk", "s_AllianceNoticeCbk"})
+        setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                           const Json&) {
+            if (g_guildManager) g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+            dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
+            if (callback) callback(data, code);
+        });
     for (const char* cbk : {"s_AllianceLeaveCbk", "s_AllianceDisbandCbk"})
         setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                            const Json&) {
@@ -268,12 +270,6 @@ SVR_REPLY_FAMILY(GuildReplies) {
             }
             if (callback) callback(data, code);
         });
-    setHandler("s_AllianceNoticeCbk", [](const std::string& code, const Json& data, const Callback& callback,
-                                         const Json&, const Json&) {
-        if (g_guildManager) g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
-        dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
-        if (callback) callback(data, code);
-    });
     // The whole reply is the guild record.
     setHandler("s_allianceSymbolCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
@@ -301,13 +297,7 @@ SVR_REPLY_FAMILY(GuildReplies) {
         if (g_shopManager)
             g_shopManager->updateShopItemBuyTimes(JsonField::wholeOr(data, "shopID", 0),
                                                   JsonField::wholeOr(data, "shopNum", 0));
-        const Json& expend = reply::field(data, "objectExpend");
-        if (expend.is_object() && g_clientDB)
-            for (auto it = expend.begin(); it != expend.end(); ++it) {
-                const auto id = JsonField::wholeFromText(it.key());
-                const auto cost = JsonField::whole(it.value());
-                if (id && cost) g_clientDB->updateItem(Json(*id), Json(-*cost), Json(), texts::get(kShopReason));
-            }
+        reply::bookItems(reply::field(data, "objectExpend"), -1, kShopReason);
         if (reply::field(data, "dropData").is_array()) dealWithDropDataList(reply::field(data, "dropData"), true);
         if (callback) callback(params, code);
     });

@@ -103,15 +103,14 @@ SVR_REPLY_FAMILY(ItemReplies) {
                                            const Json&, const Json&) {
         if (auto id = JsonField::whole(reply::field(data, "itemID"))) updateItem(*id, 1, kComposeReason);
         else platform::Log::warning("svr: composeAwakeItem names no item");
-        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) { updateItem(id, -n, kComposeReason); });
+        reply::bookItems(reply::field(data, "itemExpend"), -1, kComposeReason);
         reply::call(callback, data, code);
         dispatch(AWAKE_ITEM::COMPOSE);
     });
 
     setHandler("s_decomposeAwakeItemCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                                  const Json&, const Json&) {
-        reply::forEachCount(reply::field(data, "itemExpend"),
-                     [](int64_t id, int64_t n) { updateItem(id, -n, kDecomposeReason); });
+        reply::bookItems(reply::field(data, "itemExpend"), -1, kDecomposeReason);
         std::optional<int64_t> starCoins;
         reply::forEachCount(reply::field(data, "itemDrop"), [&starCoins](int64_t id, int64_t n) {
             updateItem(id, n, kDecomposeReason);

@@ -244,9 +244,7 @@ SVR_REPLY_FAMILY(PetReplies) {
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
         reply::spendGold(reply::field(data, "goldExpend"), kAwakeReason);
-        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
-            if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), texts::get(kAwakeReason));
-        });
+        reply::bookItems(reply::field(data, "itemExpend"), -1, kAwakeReason);
         deletePets(reply::field(data, "petExpend"));
         reply::call(callback, data, code);
         dispatch(GENIUS::AWAKE_UP);

@@ -61,12 +61,6 @@ void takeRebornDiamonds(const Json& data, int64_t reason) {
     reply::spendDiamonds(diamonds, reason);
 }
 
-void updateItems(const Json& counts, int64_t reason) {
-    if (!g_clientDB) return;
-    const std::string why = texts::get(reason);
-    reply::forEachCount(counts, [&](int64_t id, int64_t n) { g_clientDB->updateItem(Json(id), Json(n), Json(), why); });
-}
-
 void dealWithItems(SvrManager& svr, const Json& counts, int64_t reason) {
     const std::string why = texts::get(reason);
     reply::forEachCount(counts, [&](int64_t id, int64_t n) { svr.dealWithItemData(id, n, true, why); });
@@ -120,7 +114,7 @@ SVR_REPLY_FAMILY(SaleReplies) {
                     g_selfModel->addSpirit(spirit, texts::get(kPetDecomposeReason));
                 if (const int64_t coins = amountOf(data, "starCoin")) g_selfModel->addStarCoin(coins);
             }
-            updateItems(reply::field(data, "item"), kPetDecomposeReason);
+            reply::bookItems(reply::field(data, "item"), 1, kPetDecomposeReason);
             if (reply::field(data, "expPet").is_object()) updatePetList(reply::field(data, "expPet"));
         }
         reply::call(callback, data, code);
@@ -144,7 +138,7 @@ SVR_REPLY_FAMILY(SaleReplies) {
             reply::spendDiamonds(amountOf(data, "diamondExpend"), kEquipRebornReason);
             addGold(data, kEquipRebornReason);
             addTitan(data, kEquipRebornReason);
-            updateItems(reply::field(data, "item"), kEquipRebornReason);
+            reply::bookItems(reply::field(data, "item"), 1, kEquipRebornReason);
         }
         reply::call(callback, data, code);
     });
@@ -155,7 +149,7 @@ SVR_REPLY_FAMILY(SaleReplies) {
         if (performs(params)) {
             takeRebornDiamonds(data, kPetRebornReason);
             if (reply::field(data, "petArr").is_object()) updatePetList(reply::field(data, "petArr"));
-            updateItems(reply::field(data, "itemArr"), kPetRebornReason);
+            reply::bookItems(reply::field(data, "itemArr"), 1, kPetRebornReason);
             addGold(data, kPetRebornReason);
         }
         reply::call(callback, data, code);

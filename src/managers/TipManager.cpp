@@ -9,11 +9,14 @@
 #include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/BattlePet.h"
+#include "data/Pet.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/BattlePetManager.h"
 #include "managers/GAudioManager.h"
+#include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
+#include "managers/SvrManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -26,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/ViewScope.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
@@ -104,9 +108,15 @@ void TipManager::clearLayer(platform::Node& tipsLayer) {
         if (child->getTag() != NETWORK_ERROR_TAG) child->removeFromParent();
 }
 
-TipManager::TipArgs TipManager::withData(Json data) {
-    TipArgs args;
+TipManager::TipArgs TipManager::withData(Json data, Reply reply) {
+    TipArgs args = withReply(std::move(reply));
     args.data = std::make_shared<const Json>(std::move(data));
+    return args;
+}
+
+TipManager::TipArgs TipManager::withReply(Reply reply) {
+    TipArgs args;
+    args.reply = std::move(reply);
     return args;
 }
 
@@ -451,9 +461,8 @@ std::shared_ptr<platform::Node> TipManager::showSellTip3(SellReport callback, co
 
 std::shared_ptr<platform::Node> TipManager::showOneKeyTip(int showType, const std::shared_ptr<BaseData>& itemData,
                                                           Reply callback, int64_t maxCount) {
-    TipArgs args = withData({{"showType", showType}, {"maxCount", maxCount}});
+    TipArgs args = withData({{"showType", showType}, {"maxCount", maxCount}}, std::move(callback));
     args.record = itemData;
-    args.reply = std::move(callback);
     return open("OneKeyTip", args);
 }
 
@@ -486,8 +495,7 @@ std::shared_ptr<platform::Node> TipManager::showCallTip(Reply callback, int type
     view->setPosition(screenCentre());
     // The entry of the layout name sets the made view up: camp (type 3), type and time,
     // the button callback and the delegate.
-    TipArgs args = withData({{"type", type}, {"time", time}, {"camp", camp}});
-    args.reply = std::move(callback);
+    TipArgs args = withData({{"type", type}, {"time", time}, {"camp", camp}}, std::move(callback));
     args.delegate = std::move(delegate);
     args.target = view;
     make(name, args);
@@ -505,15 +513,22 @@ std::shared_ptr<platform::Node> TipManager::showArrangeTeamTip(const Json& petLi
     return tip;
 }
 
+std::shared_ptr<platform::Node> TipManager::showArrangeCurrentTeam(bool notForm, const std::string& source) {
+    Json pets = Json::array();
+    if (g_petManager)
+        for (const auto& pet : g_petManager->getTeamPetList())
+            if (pet) pets.push_back(pet->getID());
+    return showArrangeTeamTip(pets, notForm, source);
+}
+
 std::shared_ptr<platform::Node> TipManager::showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item) {
     return showAwakeItemInfoTips(item, Json(), {});
 }
 
 std::shared_ptr<platform::Node> TipManager::showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item,
                                                                   const Json& style, Reply callback) {
-    TipArgs args = withData({{"style", style}});
+    TipArgs args = withData({{"style", style}}, std::move(callback));
     args.record = item;
-    args.reply = std::move(callback);
     return open("AwakeItemInfoTips", args);
 }
 
@@ -529,9 +544,8 @@ std::shared_ptr<platform::Node> TipManager::showAwakeItemPreview(const Json& row
 
 std::shared_ptr<platform::Node> TipManager::showAwakeItemDecompose(const std::shared_ptr<BaseData>& item,
                                                                    Reply callback) {
-    TipArgs args = withData(Json::object());
+    TipArgs args = withData(Json::object(), std::move(callback));
     args.record = item;
-    args.reply = std::move(callback);
     return open("AwakeItemDecompose", args);
 }
 
@@ -556,8 +570,7 @@ std::shared_ptr<platform::Node> TipManager::showOneKeySysTip(const Json& options
 }
 
 std::shared_ptr<platform::Node> TipManager::showHolySweepInfo(const Json& list, Reply callback) {
-    TipArgs args = withData({{"list", list}});
-    args.reply = std::move(callback);
+    TipArgs args = withData({{"list", list}}, std::move(callback));
     auto tip = make("HolySweepInfo", args);
     if (!tip) return nullptr;
     tip->setPosition(0, 0);
@@ -580,33 +593,35 @@ std::shared_ptr<platform::Node> TipManager::showExpeditionRewardPreview(const Js
 }
 
 std::shared_ptr<platform::Node> TipManager::showExpeditionChooseBuff(Reply callback) {
-    TipArgs args;
-    args.reply = std::move(callback);
-    return open("ExpeditionChooseBuff", args);
+    return open("ExpeditionChooseBuff", withReply(std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showExpeditionMopup(Reply callback, const Json& mapNum) {
-    TipArgs args = withData({{"mapNum", mapNum}});
-    args.reply = std::move(callback);
-    return open("ExpeditionMopup", args);
+    return open("ExpeditionMopup", withData({{"mapNum", mapNum}}, std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showExpeditionBuyEquip(Reply callback) {
-    TipArgs args;
-    args.reply = std::move(callback);
-    return open("ExpeditionBuyEquip", args);
+    return open("ExpeditionBuyEquip", withReply(std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showExpeditionGetReward(Reply callback, const Json& data) {
-    TipArgs args = withData({{"data", data}});
-    args.reply = std::move(callback);
-    return open("ExpeditionGetReward", args);
+    return open("ExpeditionGetReward", withData({{"data", data}}, std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showArenaRank() { return open("ArenaRank", {}); }
 
 std::shared_ptr<platform::Node> TipManager::showOpponentInfo(const Json& reply, int z) {
     return open("OpponentInfo", withData({{"reply", reply}}), z);
+}
+
+void TipManager::askOpponentInfo(const Json& targetID, int z, const platform::ViewScope* asker) {
+    if (!g_svrManager) return;
+    auto show = [z](const Json& reply, const std::string&) {
+        if (g_tipManager) g_tipManager->showOpponentInfo(reply, z);
+    };
+    SvrManager::Callback callback = show;
+    if (asker) callback = asker->whileAlive(show);
+    g_svrManager->s_httpRequest("QueryRoleDetailInfo", std::move(callback), Json{{"targetID", targetID}});
 }
 
 std::shared_ptr<platform::Node> TipManager::showMechaInfoTip(const std::shared_ptr<BaseData>& outfit) {
@@ -645,9 +660,7 @@ std::shared_ptr<platform::Node> TipManager::showMailAns(const Json& mail, const 
 }
 
 std::shared_ptr<platform::Node> TipManager::showGoldMineTip(Reply callback) {
-    TipArgs args;
-    args.reply = std::move(callback);
-    return open("GoldMineTip", args);
+    return open("GoldMineTip", withReply(std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showGiftCodeTips(const std::string& title, const std::string& description,
@@ -679,9 +692,8 @@ std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, i
 
 std::shared_ptr<platform::Node> TipManager::showBuyItemTip(const Json& shopType, const Json& goods, Reply callback,
                                                            const Json& index) {
-    TipArgs args = withData({{"shopType", shopType}, {"goods", goods}, {"index", index}});
-    args.reply = std::move(callback);
-    return open("BuyItemTipNew", args);
+    return open("BuyItemTipNew",
+                withData({{"shopType", shopType}, {"goods", goods}, {"index", index}}, std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showVipTips(const Json& mode, int z) {
@@ -693,9 +705,7 @@ std::shared_ptr<platform::Node> TipManager::showVipTips(const Json& mode, int z)
 std::shared_ptr<platform::Node> TipManager::showGiftBagTip() { return open("giftBagTip", {}); }
 
 std::shared_ptr<platform::Node> TipManager::showDecomposeTip(const Json& data, Reply callback) {
-    TipArgs args = withData({{"data", data}});
-    args.reply = std::move(callback);
-    return open("DecomposeTip", args);
+    return open("DecomposeTip", withData({{"data", data}}, std::move(callback)));
 }
 
 std::shared_ptr<platform::Node> TipManager::showDecomposeConfirm(const Json& args) {

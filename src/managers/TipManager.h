@@ -33,6 +33,7 @@
 namespace platform {
 class Node;
 class Sprite;
+class ViewScope;
 }  // namespace platform
 
 class BaseData;
@@ -197,6 +198,9 @@ public:
     // `source` names the screen the dialog reopens as it closes ("mijing": the realm's node tip).
     std::shared_ptr<platform::Node> showArrangeTeamTip(const platform::Json& petList, bool notForm,
                                                        const std::string& source = "");
+    // The same for the player's team as it stands (the ids of its pets, in order; none
+    // without the pet manager).
+    std::shared_ptr<platform::Node> showArrangeCurrentTeam(bool notForm, const std::string& source = "");
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item,
                                                           const platform::Json& style, Reply callback = {});
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item);
@@ -222,6 +226,9 @@ public:
     std::shared_ptr<platform::Node> showExpeditionGetReward(Reply callback, const platform::Json& data);
     std::shared_ptr<platform::Node> showArenaRank();
     std::shared_ptr<platform::Node> showOpponentInfo(const platform::Json& reply, int z = 0);
+    // Asks the server for the role `targetID`'s team and shows it (showOpponentInfo) when
+    // the answer comes; with `asker`, only while the asking node is still on the stage.
+    void askOpponentInfo(const platform::Json& targetID, int z = 0, const platform::ViewScope* asker = nullptr);
     std::shared_ptr<platform::Node> showMechaInfoTip(const std::shared_ptr<BaseData>& outfit);
     // The same for an outfit entry (its `mecha` row with `level`, `state` and `feeds`).
     std::shared_ptr<platform::Node> showMechaInfoTip(const platform::Json& entry);
@@ -264,7 +271,10 @@ private:
     // make, then addChild.
     std::shared_ptr<platform::Node> open(const std::string& name, const TipArgs& args, int z = 0,
                                          bool noShow = false);
-    static TipArgs withData(platform::Json data);
+    // The arguments of a dialog: its data by name, and the callback that hands back its
+    // value (withReply: the callback alone, no data).
+    static TipArgs withData(platform::Json data, Reply reply = {});
+    static TipArgs withReply(Reply reply);
     static void moveRightBySideOffset(platform::Node& tip);
     static void show(platform::Node& tip);
 

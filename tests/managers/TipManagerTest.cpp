@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
+#include "app/network/ServerLinkFixture.h"
 #include "config/GlobalConstants.h"
 #include "data/BaseData.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "managers/SdkManager.h"
+#include "managers/TeamFixture.h"
 #include "platform/scene/NodeComponent.h"
 #include "serviceModel/SelfModel.h"
 #include "managers/SceneManager.h"
@@ -21,6 +23,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/ScopedNode.h"
 #include "support/Harness.h"
 #include "support/SingletonScope.h"
 
@@ -349,4 +352,100 @@ TEST_F(TipManagerTest, AnOpenerMayReplaceItselfWhileItRuns) {
     EXPECT_TRUE(g_tipManager->showHelp("t", "c"));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+}
+
+namespace {
+
+// Another player's team, asked of the world: the dialog opens with the answer, at the
+// depth asked for, and not for a node that has left the stage before the answer came.
+class TipManagerAskTest : public ServerLinkFixture {
+protected:
+    TipManagerAskTest() {
+        TipManager::setOpener("OpponentInfo", [this](const TipManager::TipArgs& args) {
+            shownReplies.push_back(args.data ? args.data->value("reply", Json()) : Json());
+            return platform::Node::create();
+        });
+        world.server().onAct("queryRoleDetailInfo", [](const Json& params, const devserver::Request&) {
+            return Reply::success({{"baseInfo", {{"roleID", params.value("targetID", Json())}, {"name", "Kestrel"}}}});
+        });
+    }
+    ~TipManagerAskTest() override { TipManager::setOpener("OpponentInfo", nullptr); }
+    // Pumped until the world has had `count` asks and every answer has come back.
+    bool answered(size_t count) {
+        return world.pumpUntil([&] {
+            return world.server().requestCount("queryRoleDetailInfo") == count &&
+                   platform::HttpClient::getInstance().getActiveCount() == 0;
+        });
+    }
+    std::vector<Json> shownReplies;
+};
+
+struct Asker : platform::ScopedNode<platform::Node> {};
+
+}  // namespace
+
+TEST_F(TipManagerAskTest, TheTeamShowsWhenTheWorldAnswersAtTheDepthAskedFor) {
+    g_tipManager->askOpponentInfo(7, 12);
+    ASSERT_TRUE(world.pumpUntil([&] { return !shownReplies.empty(); }));
+    const auto sent = world.server().lastRequest("queryRoleDetailInfo");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Json::parse(sent->paramsText).value("targetID", Json()), 7);
+    EXPECT_EQ(shownReplies[0]["baseInfo"].value("name", ""), "Kestrel");
+    auto tips = g_sceneManager->getTipsLayer();
+    ASSERT_TRUE(tips && !tips->getChildren().empty());
+    EXPECT_EQ(tips->getChildren().back()->getLocalZOrder(), 12);
+}
+
+TEST_F(TipManagerAskTest, AnAskerThatLeftTheStageBeforeTheAnswerShowsNothing) {
+    auto stage = g_sceneManager->getTipsLayer();
+    ASSERT_TRUE(stage);
+    auto staying = std::make_shared<Asker>();
+    auto leaving = std::make_shared<Asker>();
+    stage->addChild(staying);
+    stage->addChild(leaving);
+    g_tipManager->askOpponentInfo(8, 0, &leaving->scope());
+    leaving->removeFromParent();
+    ASSERT_TRUE(answered(1));
+    EXPECT_TRUE(shownReplies.empty());
+
+    g_tipManager->askOpponentInfo(9, 0, &staying->scope());
+    ASSERT_TRUE(answered(2));
+    ASSERT_EQ(shownReplies.size(), 1u);
+    EXPECT_EQ(shownReplies[0]["baseInfo"].value("roleID", Json()), 9);
+}
+
+namespace {
+
+// The team arrangement opened over the player's team as it stands.
+class TipManagerTeamTest : public TeamFixture {
+protected:
+    void SetUp() override {
+        TeamFixture::SetUp();
+        _singletons->create({&g_sceneManager, &g_tipManager});
+        g_sceneManager->registerScene("CityScene", [] { return platform::Scene::create("CityScene"); });
+        g_sceneManager->changeScene("CityScene");
+        harness().step();
+        TipManager::setOpener("ArrangeTeam", [this](const TipManager::TipArgs& args) {
+            opened.push_back(args.data ? *args.data : Json());
+            return platform::Node::create();
+        });
+    }
+    void TearDown() override {
+        TipManager::setOpener("ArrangeTeam", nullptr);
+        TeamFixture::TearDown();
+    }
+    std::vector<Json> opened;
+};
+
+}  // namespace
+
+TEST_F(TipManagerTeamTest, TheArrangementOfTheCurrentTeamListsItsPetsInTeamOrder) {
+    frost->setData({{"formation", 1}});
+    ember->setData({{"formation", 3}});
+    g_petManager->updateTeamPets();
+    ASSERT_TRUE(g_tipManager->showArrangeCurrentTeam(false, "elite"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["petList"], Json::array({502, 501})) << "standby and allied pets stay out";
+    EXPECT_EQ(opened[0]["notForm"], false);
+    EXPECT_EQ(opened[0]["source"], "elite");
 }

@@ -82,6 +82,7 @@ NAMED = {
     "ui/guild/Guild_icon_007.png": ("caption", (80, 32)),
     "ui/guild/Guild_icon_008.png": ("caption", (80, 32)),
     "ui/guild/Guild_icon_009.png": ("caption", (80, 32)),
+    "ui/login/agree_check.png": ("icon", (26, 26)),     # the agreement's tick, drawn as one
     "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
     "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
     "launcher/loading_03.png": ("caption", (240, 40)),
@@ -405,7 +406,7 @@ FILE_KINDS = {
     "ui/mission/dungeon_092.png": "check", "ui/equip/star_cost_tick.png": "check", "ui/public/public_532.png": "check",
     "ui/genius/genius_mode_mark.png": "check", "ui/guild/Guild_choose_mark.png": "check",
     "ui/sacred/Sanctuary_icon_001.png": "check", "ui/battlePet/Pet_icon_018.png": "check",
-    "ui/awake/Awaken_icon_001.png": "check",
+    "ui/awake/Awaken_icon_001.png": "check", "ui/login/agree_check.png": "check",
     "ui/mission/dungeon_055.png": "star", "ui/mission/dungeon_056.png": "star", "ui/awake/Awaken_icon_005.png": "star",
     "ui/public/public_211.png": "medal", "ui/public/public_212.png": "medal", "ui/public/public_213.png": "medal",
     "pet/petRelated/petYuanfen.png": "heart", "ui/league/Leagues_icon_score.png": "trophy",

@@ -312,13 +312,9 @@ void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
         soldier.setTurnComplete(true);
         return;
     }
-    auto args = std::make_shared<AttackArgs>();
-    args->completed = whileAlive([this](Soldier& attacker, AttackArgs& a) { onSkillBegin(attacker, a); });
-    args->skill = skill;
+    std::shared_ptr<Soldier> target;
+    auto args = attackArgs(soldier, *skill, target);
     args->isNormal = true;
-    RoundInfo info = getRoundInfo(soldier, *skill);
-    args->skillInfo = std::move(info.skillInfo);
-    auto target = soldierAt(info.target);
     const int pos = soldier.getBattlePos();
     soldier.normalAttack(args, atkEvt(), target.get());
     _battle.setCheckInfo(pos, 1);
@@ -361,15 +357,22 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
         soldier.setTurnComplete(true);
         return;
     }
-    auto args = std::make_shared<AttackArgs>();
-    args->completed = whileAlive([this](Soldier& attacker, AttackArgs& a) { onSkillBegin(attacker, a); });
-    args->skill = skill;
-    RoundInfo info = getRoundInfo(soldier, *skill);
-    args->skillInfo = std::move(info.skillInfo);
-    auto target = soldierAt(info.target);
+    std::shared_ptr<Soldier> target;
+    auto args = attackArgs(soldier, *skill, target);
     const int pos = soldier.getBattlePos();
     soldier.qteAttack(args, atkEvt(), target.get(), isCombo);
     _battle.setCheckInfo(pos, 2);
+}
+
+std::shared_ptr<AttackArgs> BattleBaseLayer::attackArgs(Soldier& attacker, const SkillVo& skill,
+                                                        std::shared_ptr<Soldier>& target) {
+    auto args = std::make_shared<AttackArgs>();
+    args->completed = whileAlive([this](Soldier& soldier, AttackArgs& a) { onSkillBegin(soldier, a); });
+    args->skill = &skill;
+    RoundInfo info = getRoundInfo(attacker, skill);
+    args->skillInfo = std::move(info.skillInfo);
+    target = soldierAt(info.target);
+    return args;
 }
 
 BattleBaseLayer::RoundInfo BattleBaseLayer::getRoundInfo(Soldier& attacker, const SkillVo& skill) {

@@ -65,6 +65,9 @@ public:
         int target = 0;
     };
     RoundInfo getRoundInfo(Soldier& attacker, const SkillVo& skill);
+    // The arguments of an attack of `attacker` with `skill`: its rows' targets worked out
+    // now, its beginning handed to onSkillBegin; `target` is set to the soldier aimed at.
+    std::shared_ptr<AttackArgs> attackArgs(Soldier& attacker, const SkillVo& skill, std::shared_ptr<Soldier>& target);
     std::optional<AttackArgs::Entry> caculateDamage(Soldier& attacker, int victimPos, const SkillVo& skill,
                                                     int logicKind, int logicIndex);
     void onSkillBegin(Soldier& attacker, AttackArgs& args);

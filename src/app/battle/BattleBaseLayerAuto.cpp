@@ -48,16 +48,6 @@ void report(const std::string& line) {
     if (g_battleReportManager) g_battleReportManager->reportNormalMsg(line);
 }
 
-// The current campaign barrier as the battle start reads it: the player's state of it with
-// its configuration row under `base`.
-Json currentBarrier() {
-    auto record = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
-    if (!record) return Json::object();
-    Json barrier = record->getData().is_object() ? record->getData() : Json::object();
-    if (record->getBase()) barrier["base"] = *record->getBase();
-    return barrier;
-}
-
 }  // namespace
 
 bool BattleBaseLayer::isIdleBattle() const { return battleTraitsOf(_battle.getBattleType()).idle; }
@@ -161,7 +151,7 @@ void BattleBaseLayer::startAutoNextRound() {
     // A campaign battle is being started from the idle view: nothing is prepared here.
     if (battleTraitsOf(_battle.getBattleType()).isMainCampaign()) return;
     if (g_handUpManager && !g_handUpManager->hasAutoBarrier()) {
-        const Json barrier = currentBarrier();
+        const Json barrier = g_levelManager ? g_levelManager->getCurBarrierForBattle() : Json::object();
         g_handUpManager->holdAutoBarrier(barrier);
         _battle.battleStart(G_BATTLE_TYPE_TAB::BattleAuto, barrier);
     }

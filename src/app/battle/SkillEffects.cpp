@@ -46,6 +46,15 @@ Vec2 opposingMiddle(int side) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
+// Where a flight lands: on its victim, or, with none, half the attacker's height above
+// the station it aims at.
+Vec2 landingOf(Soldier& attacker, Soldier* victim, int station) {
+    if (victim) return victim->getPosition();
+    Vec2 dest = SkillEffects::getDefaultPos(station);
+    dest.y += attacker.getAvatarSize().height / 2;
+    return dest;
+}
+
 }  // namespace
 
 bool SkillEffects::checkTarget(const Soldier& attacker, const Soldier* victim, const SkillVo& skill) {
@@ -155,13 +164,7 @@ std::optional<SkillEffects::Flight> SkillEffects::flyEft(platform::Node& eftsNod
     if (victim && victim->getSide() == attacker.getSide()) return std::nullopt;
     auto effect = processHand(attacker, victim, skill, victimPos, false);
     if (!effect) return std::nullopt;
-    Vec2 dest;
-    if (victim) {
-        dest = victim->getPosition();
-    } else {
-        dest = getDefaultPos(victimPos);
-        dest.y += attacker.getAvatarSize().height / 2;
-    }
+    const Vec2 dest = landingOf(attacker, victim, victimPos);
     const Vec2 start = type == 3 ? Vec2{dest.x, dest.y + kFallHeight} : attacker.getPosition();
     effect->setPosition(start);
     if (type == 2) turn(*effect, start, dest);
@@ -175,13 +178,7 @@ std::optional<SkillEffects::Flight> SkillEffects::flyArea(platform::Node& eftsNo
     if ((type != 4 && type != 9) || !checkTarget(attacker, victim, skill)) return std::nullopt;
     auto effect = processHand(attacker, victim, skill, aim, false);
     if (!effect) return std::nullopt;
-    Vec2 dest;
-    if (victim) {
-        dest = victim->getPosition();
-    } else {
-        dest = getDefaultPos(aim);
-        dest.y += attacker.getAvatarSize().height / 2;
-    }
+    const Vec2 dest = landingOf(attacker, victim, aim);
     const Vec2 start = attacker.getPosition();
     effect->setPosition(start);
     turn(*effect, start, dest);

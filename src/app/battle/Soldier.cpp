@@ -338,15 +338,7 @@ void Soldier::addHp(double amount, double delay, int byPos) {
         if (_look && !getSkip()) _look->dropBlood(0, 0);
         return;
     }
-    if (_iSide != 1) dispatchEnemyHp(-amount);
-    const double oldHp = _petData->getCurHp();
-    double newHp = std::min(oldHp + amount, getMaxHp());
-    if (newHp <= 0) {
-        setState(KILLED_EVT);
-        newHp = 0;
-    }
-    _battle.setCheckInfo(byPos, 4, newHp - oldHp);
-    _petData->setCurHp(newHp);
+    changeHp(amount, byPos);
     later(delay, [amount](Soldier& self) {
         if (self._look) {
             if (!self.getSkip()) self._look->dropBlood(-amount, 0);
@@ -356,17 +348,22 @@ void Soldier::addHp(double amount, double delay, int byPos) {
     });
 }
 
+double Soldier::changeHp(double amount, int byPos) {
+    if (_iSide != 1) dispatchEnemyHp(-amount);
+    const double oldHp = _petData->getCurHp();
+    double newHp = std::min(oldHp + amount, getMaxHp());
+    if (newHp <= 0) {
+        setState(KILLED_EVT);
+        newHp = 0;
+    }
+    _battle.setCheckInfo(byPos, 4, newHp - oldHp);
+    _petData->setCurHp(newHp);
+    return newHp;
+}
+
 void Soldier::addShieldsValue(double rest, double shown, int byPos) {
     if (rest < 0) {
-        if (_iSide != 1) dispatchEnemyHp(-rest);
-        const double oldHp = _petData->getCurHp();
-        double newHp = std::min(oldHp + rest, getMaxHp());
-        if (newHp <= 0) {
-            setState(KILLED_EVT);
-            newHp = 0;
-        }
-        _battle.setCheckInfo(byPos, 4, newHp - oldHp);
-        _petData->setCurHp(newHp);
+        const double newHp = changeHp(rest, byPos);
         setHpBar_(newHp, getMaxHp());
         if (_iSide == 1) dispatchHp(newHp, getMaxHp());
     }

@@ -241,6 +241,9 @@ private:
     bool isOwnBy(int side, int64_t id) const;
     void dispatchHp(double current, double maximum);
     void dispatchEnemyHp(double dg);
+    // Moves the life by `amount` (never above the maximum; at 0 or below the soldier is
+    // killed and stays at 0), books the change for `byPos` and returns the new life.
+    double changeHp(double amount, int byPos);
     // Runs `fn` on this soldier after `delay` seconds unless it was removed first.
     void later(double delay, std::function<void(Soldier&)> fn);
     void addHpEft(double oldHp, const DamageInfo& info, double delay, bool isFollow, int idx);

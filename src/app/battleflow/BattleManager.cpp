@@ -117,7 +117,7 @@ platform::Registration BattleManager::holdIdleFight() {
     return platform::Registration(_idleHolds, id);
 }
 
-std::string BattleManager::roleKey(const std::string& prefix) const {
+std::string BattleManager::roleKey(const std::string& prefix) {
     const int64_t roleID = g_selfModel ? g_selfModel->getRoleID() : 0;
     return prefix + (roleID ? std::to_string(roleID) : std::string());
 }

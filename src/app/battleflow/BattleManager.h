@@ -174,6 +174,10 @@ public:
     double soundScale = 1;
     bool isAutoBarrier() const { return _isAutoBarrier.value_or(false); }
     void setAutoBarrier(bool flag, bool store = true);
+    // Forgets the role's stored idle-fight choice and its "do not ask again": a new role,
+    // a fresh login and a lost fight ask again before the next barrier fight. It keeps
+    // nothing of a battle, so it needs no battle manager.
+    static void clearStoredAutoBarrier();
     // The idle battle goes on to its next fight only while no screen holds it: a dialog
     // over the city holds it from its entry until its exit, and with two dialogs open the
     // fight waits until both are gone.
@@ -231,7 +235,7 @@ private:
     void applyResultRequest(bool win);
     void openResultView(const std::string& name, const platform::Json& data);
     void revealSkipButton();
-    std::string roleKey(const std::string& prefix) const;
+    static std::string roleKey(const std::string& prefix);
 
     int _battleType = 0;
     bool _isStart = false;

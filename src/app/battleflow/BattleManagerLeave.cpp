@@ -85,6 +85,12 @@ void BattleManager::setAutoBarrier(bool flag, bool store) {
     }
 }
 
+void BattleManager::clearStoredAutoBarrier() {
+    if (!g_localShare) return;
+    g_localShare->update(roleKey("isAutoBarrier"), false);
+    g_localShare->update(roleKey("isNeverAutoBarrierTip"), false);
+}
+
 platform::Json BattleManager::getBattleBGData(int wave) const {
     // Before any type is set the field is the campaign's.
     const auto& background = BattleTypes::of(_battleType == 0 ? BT::BattleLevel : _battleType).background;

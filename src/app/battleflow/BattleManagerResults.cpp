@@ -113,10 +113,7 @@ void BattleManager::onWin() {
 }
 
 void BattleManager::onFailed() {
-    if (g_localShare) {
-        g_localShare->update(roleKey("isAutoBarrier"), false);
-        g_localShare->update(roleKey("isNeverAutoBarrierTip"), false);
-    }
+    clearStoredAutoBarrier();
     setAutoBarrier(false);
     _battleResult = G_BATTLE_RESULT_TAB::Failed;
     _guideId = 0;

@@ -101,13 +101,7 @@ std::optional<std::pair<int64_t, int64_t>> BattleTypes::firstDrop(const Json& dr
 }
 
 double BattleTypes::ctrlValue(const char* name) {
-    const Json* r = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!r) return 0;
-    if (const Json* v = JsonField::find(*r, "value")) {
-        if (auto n = JsonField::number(*v)) return *n;
-        if (auto t = JsonField::text(*v)) return JsonField::numberFromText(*t).value_or(0);
-    }
-    return 0;
+    return g_clientDB ? g_clientDB->getCtrlNumber(name).value_or(0) : 0;
 }
 
 const Json& BattleTypes::firstOf(const Json& reply, std::string_view key) {

@@ -28,7 +28,6 @@
 #include "managers/HandUpManager.h"
 #include "managers/LevelManager.h"
 #include "managers/PirateManager.h"
-#include "managers/PetManager.h"
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureAnimation.h"
@@ -273,12 +272,7 @@ void BattleUI::buildIdleControls() {
         });
     if (auto team = button("Bt_ChangeTeam"))
         team->addClickEventListener([](platform::ui::Widget*) {
-            if (!g_tipManager) return;
-            Json pets = Json::array();
-            if (g_petManager)
-                for (const auto& pet : g_petManager->getTeamPetList())
-                    if (pet) pets.push_back(pet->getID());
-            g_tipManager->showArrangeTeamTip(pets, true);
+            if (g_tipManager) g_tipManager->showArrangeCurrentTeam(true);
         });
     if (auto box = button("Bt_RewardBox"))
         box->addClickEventListener([](platform::ui::Widget*) {

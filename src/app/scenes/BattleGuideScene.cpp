@@ -22,11 +22,6 @@ std::shared_ptr<BattleGuideScene> BattleGuideScene::create(const platform::Json&
     return scene;
 }
 
-BattleGuideScene::BattleGuideScene(const platform::Json& data)
-    : _sceneData(std::make_unique<platform::Json>(data.is_object() ? data : platform::Json::object())) {
-    setName(NAME);
-}
+BattleGuideScene::BattleGuideScene(const platform::Json& data) : SceneWithData(NAME, data) {}
 
 BattleGuideScene::~BattleGuideScene() = default;
-
-platform::Json BattleGuideScene::getSceneData() const { return *_sceneData; }

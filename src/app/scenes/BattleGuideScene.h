@@ -4,23 +4,20 @@
 // under its name like the other scenes, and its enter and exit do nothing of their own.
 #include <memory>
 
-#include "managers/SceneDataSource.h"
-#include "platform/scene/Scene.h"
+#include "app/scenes/SceneWithData.h"
 
 class BattleGuideLayer;
 
-class BattleGuideScene : public platform::Scene, public SceneDataSource {
+class BattleGuideScene : public SceneWithData {
 public:
     static constexpr const char* NAME = "BattleGuideScene";
 
     static std::shared_ptr<BattleGuideScene> create(const platform::Json& data);
     explicit BattleGuideScene(const platform::Json& data);
     ~BattleGuideScene() override;
-    platform::Json getSceneData() const override;
 
     const std::shared_ptr<BattleGuideLayer>& getCurLayer() const { return _curLayer; }
 
 private:
     std::shared_ptr<BattleGuideLayer> _curLayer;
-    std::unique_ptr<platform::Json> _sceneData;
 };

@@ -23,14 +23,9 @@ std::shared_ptr<BattleScene> BattleScene::create(const platform::Json& data) {
     return scene;
 }
 
-BattleScene::BattleScene(const platform::Json& data)
-    : _sceneData(std::make_unique<platform::Json>(data.is_object() ? data : platform::Json::object())) {
-    setName(NAME);
-}
+BattleScene::BattleScene(const platform::Json& data) : SceneWithData(NAME, data) {}
 
 BattleScene::~BattleScene() = default;
-
-platform::Json BattleScene::getSceneData() const { return *_sceneData; }
 
 void BattleScene::addBattleLayer() {
     if (_curLayer) _curLayer->removeFromParent();

@@ -5,19 +5,17 @@
 // data once the battle is left; the city reads its `from` to know it returns from a battle.
 #include <memory>
 
-#include "managers/SceneDataSource.h"
-#include "platform/scene/Scene.h"
+#include "app/scenes/SceneWithData.h"
 
 class BattleNormalLayer;
 
-class BattleScene : public platform::Scene, public SceneDataSource {
+class BattleScene : public SceneWithData {
 public:
     static constexpr const char* NAME = "BattleScene";
 
     static std::shared_ptr<BattleScene> create(const platform::Json& data);
     explicit BattleScene(const platform::Json& data);
     ~BattleScene() override;
-    platform::Json getSceneData() const override;
 
     // Makes the battle layer; one made before is removed first.
     void addBattleLayer();
@@ -27,5 +25,4 @@ public:
 
 private:
     std::shared_ptr<BattleNormalLayer> _curLayer;
-    std::unique_ptr<platform::Json> _sceneData;
 };

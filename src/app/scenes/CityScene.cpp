@@ -56,16 +56,6 @@ std::string stringOr(const Json& table, const char* key, const std::string& fall
     return fallback;
 }
 
-// The record of the barrier the idle battle fights, the current campaign barrier, in the
-// form the battle reads: the player's state of it with its configuration row as `base`.
-Json idleBarrier() {
-    auto record = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
-    if (!record) return Json::object();
-    Json barrier = record->getData().is_object() ? record->getData() : Json::object();
-    if (record->getBase()) barrier["base"] = *record->getBase();
-    return barrier;
-}
-
 // The battle tab's holder where the battle tab's own view is not linked: the idle battle's
 // layer with its interface, fighting the battle the manager prepared and registered with
 // it as the layer in progress.
@@ -477,7 +467,9 @@ void CityScene::showClipBg(const std::string& image, bool framed) {
 
 void CityScene::showBattleView() {
     if (_battleLayer->getChildrenCount() == 0) {
-        if (g_battleManager) g_battleManager->battleStart(BattleAuto, idleBarrier());
+        if (g_battleManager)
+            g_battleManager->battleStart(BattleAuto,
+                                         g_levelManager ? g_levelManager->getCurBarrierForBattle() : Json::object());
         if (auto battle = createView(BATTLE_VIEW, "battle")) {
             battle->setName(BATTLE_VIEW);
             _battleLayer->addChild(battle);

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
-#include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/EditBox.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -220,11 +219,7 @@ void RoleScene::onRoleInfoRsp() {
     auto hold = shared_from_this();
     if (g_sceneManager) g_sceneManager->changeScene(SceneManager::CITY_SCENE);
     if (g_sdkManager) g_sdkManager->track("guide8", Json::object());
-    const std::string roleID = g_selfModel ? g_selfModel->getRoleIDText() : std::string();
-    if (g_localShare) {
-        g_localShare->update("isAutoBarrier" + roleID, false);
-        g_localShare->update("isNeverAutoBarrierTip" + roleID, false);
-    }
+    BattleManager::clearStoredAutoBarrier();
     if (g_sdkManager) {
         g_sdkManager->SDK_DataEye_login();
         g_sdkManager->SDK_DataEye_onEventUserLevel(1);

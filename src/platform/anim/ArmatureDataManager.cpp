@@ -2,27 +2,18 @@
 
 #include "platform/anim/ArmatureData.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/core/LazyInstance.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/SpriteFrameCache.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<ArmatureDataManager>& instance() {
-    static std::unique_ptr<ArmatureDataManager> s;
-    return s;
-}
-
-}  // namespace
 
 ArmatureDataManager& ArmatureDataManager::getInstance() {
-    auto& s = instance();
-    if (!s) s.reset(new ArmatureDataManager());
-    return *s;
+    return LazyInstance<ArmatureDataManager>::get([] { return new ArmatureDataManager(); });
 }
 
-void ArmatureDataManager::destroyInstance() { instance().reset(); }
+void ArmatureDataManager::destroyInstance() { LazyInstance<ArmatureDataManager>::destroy(); }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (isFileLoaded(file)) return true;

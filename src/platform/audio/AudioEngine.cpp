@@ -4,17 +4,11 @@
 #include "platform/core/ServiceSlot.h"
 
 namespace platform {
-namespace {
 
-ServiceSlot<AudioEngine, NullAudioEngine>& slot() {
-    static ServiceSlot<AudioEngine, NullAudioEngine> slot;
-    return slot;
+AudioEngine& AudioEngine::current() { return ServiceSlot<AudioEngine, NullAudioEngine>::installed().get(); }
+
+void AudioEngine::setCurrent(std::shared_ptr<AudioEngine> engine) {
+    ServiceSlot<AudioEngine, NullAudioEngine>::installed().set(std::move(engine));
 }
-
-}  // namespace
-
-AudioEngine& AudioEngine::current() { return slot().get(); }
-
-void AudioEngine::setCurrent(std::shared_ptr<AudioEngine> engine) { slot().set(std::move(engine)); }
 
 }  // namespace platform

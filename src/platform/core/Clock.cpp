@@ -16,15 +16,10 @@ double RealClock::epochSeconds() const {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-namespace {
-ServiceSlot<Clock, RealClock>& slot() {
-    static ServiceSlot<Clock, RealClock> slot;
-    return slot;
+Clock& SystemClock::current() { return ServiceSlot<Clock, RealClock>::installed().get(); }
+
+void SystemClock::setCurrent(std::shared_ptr<Clock> clock) {
+    ServiceSlot<Clock, RealClock>::installed().set(std::move(clock));
 }
-}  // namespace
-
-Clock& SystemClock::current() { return slot().get(); }
-
-void SystemClock::setCurrent(std::shared_ptr<Clock> clock) { slot().set(std::move(clock)); }
 
 }  // namespace platform

@@ -10,6 +10,13 @@ namespace platform {
 template <class Service, class Default>
 class ServiceSlot {
 public:
+    // The program's one slot of this service, made on first use, so a service is there
+    // for code that runs before main.
+    static ServiceSlot& installed() {
+        static ServiceSlot slot;
+        return slot;
+    }
+
     Service& get() const { return *_current; }
     const std::shared_ptr<Service>& shared() const { return _current; }
 

@@ -2,29 +2,19 @@
 
 #include <utility>
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/DesktopAccelerometer.h"
 #include "platform/scene/Director.h"
 
 namespace platform {
 
-namespace {
-
-std::shared_ptr<Accelerometer>& installed() {
-    static std::shared_ptr<Accelerometer> sensor;
-    return sensor;
-}
-
-}  // namespace
-
 Accelerometer::~Accelerometer() = default;
 
-Accelerometer& Accelerometer::current() {
-    auto& sensor = installed();
-    if (!sensor) sensor = std::make_shared<DesktopAccelerometer>();
-    return *sensor;
-}
+Accelerometer& Accelerometer::current() { return ServiceSlot<Accelerometer, DesktopAccelerometer>::installed().get(); }
 
-void Accelerometer::setCurrent(std::shared_ptr<Accelerometer> sensor) { installed() = std::move(sensor); }
+void Accelerometer::setCurrent(std::shared_ptr<Accelerometer> sensor) {
+    ServiceSlot<Accelerometer, DesktopAccelerometer>::installed().set(std::move(sensor));
+}
 
 Registration Accelerometer::enable(Listener listener) {
     disable();

@@ -8,11 +8,6 @@
 namespace platform {
 namespace {
 
-ServiceSlot<Browser, DesktopBrowser>& slot() {
-    static ServiceSlot<Browser, DesktopBrowser> slot;
-    return slot;
-}
-
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -22,9 +17,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-Browser& Browser::current() { return slot().get(); }
+Browser& Browser::current() { return ServiceSlot<Browser, DesktopBrowser>::installed().get(); }
 
-void Browser::setCurrent(std::shared_ptr<Browser> browser) { slot().set(std::move(browser)); }
+void Browser::setCurrent(std::shared_ptr<Browser> browser) {
+    ServiceSlot<Browser, DesktopBrowser>::installed().set(std::move(browser));
+}
 
 bool Browser::isWebUrl(std::string_view url) {
     size_t rest;

@@ -4,17 +4,11 @@
 #include "platform/device/DesktopClipboard.h"
 
 namespace platform {
-namespace {
 
-ServiceSlot<Clipboard, DesktopClipboard>& slot() {
-    static ServiceSlot<Clipboard, DesktopClipboard> slot;
-    return slot;
+Clipboard& Clipboard::current() { return ServiceSlot<Clipboard, DesktopClipboard>::installed().get(); }
+
+void Clipboard::setCurrent(std::shared_ptr<Clipboard> clipboard) {
+    ServiceSlot<Clipboard, DesktopClipboard>::installed().set(std::move(clipboard));
 }
-
-}  // namespace
-
-Clipboard& Clipboard::current() { return slot().get(); }
-
-void Clipboard::setCurrent(std::shared_ptr<Clipboard> clipboard) { slot().set(std::move(clipboard)); }
 
 }  // namespace platform

@@ -8,11 +8,6 @@
 namespace platform {
 namespace {
 
-ServiceSlot<NativeBridge, DesktopNativeBridge>& slot() {
-    static ServiceSlot<NativeBridge, DesktopNativeBridge> slot;
-    return slot;
-}
-
 const Json& nullJson() {
     static const Json null;
     return null;
@@ -23,10 +18,14 @@ const Json& nullJson() {
 const Json& AndroidCallResult::result() const { return value ? *value : nullJson(); }
 const Json& IosCallResult::result() const { return value ? *value : nullJson(); }
 
-NativeBridge& NativeBridge::current() { return slot().get(); }
-std::shared_ptr<NativeBridge> NativeBridge::currentShared() { return slot().shared(); }
+NativeBridge& NativeBridge::current() { return ServiceSlot<NativeBridge, DesktopNativeBridge>::installed().get(); }
+std::shared_ptr<NativeBridge> NativeBridge::currentShared() {
+    return ServiceSlot<NativeBridge, DesktopNativeBridge>::installed().shared();
+}
 
-void NativeBridge::setCurrent(std::shared_ptr<NativeBridge> bridge) { slot().set(std::move(bridge)); }
+void NativeBridge::setCurrent(std::shared_ptr<NativeBridge> bridge) {
+    ServiceSlot<NativeBridge, DesktopNativeBridge>::installed().set(std::move(bridge));
+}
 
 int NativeBridge::registerCallback(Callback callback) {
     int handle = _nextHandle++;

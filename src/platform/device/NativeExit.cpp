@@ -4,17 +4,11 @@
 #include "platform/device/DesktopNativeExit.h"
 
 namespace platform {
-namespace {
 
-ServiceSlot<NativeExit, DesktopNativeExit>& slot() {
-    static ServiceSlot<NativeExit, DesktopNativeExit> slot;
-    return slot;
+NativeExit& NativeExit::current() { return ServiceSlot<NativeExit, DesktopNativeExit>::installed().get(); }
+
+void NativeExit::setCurrent(std::shared_ptr<NativeExit> exit) {
+    ServiceSlot<NativeExit, DesktopNativeExit>::installed().set(std::move(exit));
 }
-
-}  // namespace
-
-NativeExit& NativeExit::current() { return slot().get(); }
-
-void NativeExit::setCurrent(std::shared_ptr<NativeExit> exit) { slot().set(std::move(exit)); }
 
 }  // namespace platform

@@ -1,21 +1,14 @@
 #include "platform/scene/AnimationCache.h"
 
+#include "platform/core/LazyInstance.h"
+
 namespace platform {
-namespace {
-
-std::unique_ptr<AnimationCache>& instance() {
-    static std::unique_ptr<AnimationCache> s;
-    return s;
-}
-
-}  // namespace
 
 AnimationCache& AnimationCache::getInstance() {
-    if (!instance()) instance().reset(new AnimationCache());
-    return *instance();
+    return LazyInstance<AnimationCache>::get([] { return new AnimationCache(); });
 }
 
-void AnimationCache::destroyInstance() { instance().reset(); }
+void AnimationCache::destroyInstance() { LazyInstance<AnimationCache>::destroy(); }
 
 void AnimationCache::addAnimation(const AnimationPtr& animation, const std::string& name) {
     if (!animation) return;

@@ -4,19 +4,13 @@
 #include "platform/scene/HeadlessFontMetrics.h"
 
 namespace platform {
-namespace {
 
-ServiceSlot<const FontMetrics, HeadlessFontMetrics>& slot() {
-    static ServiceSlot<const FontMetrics, HeadlessFontMetrics> slot;
-    return slot;
+const FontMetrics& FontMetrics::current() {
+    return ServiceSlot<const FontMetrics, HeadlessFontMetrics>::installed().get();
 }
 
-}  // namespace
-
-const FontMetrics& FontMetrics::current() { return slot().get(); }
-
 std::shared_ptr<const FontMetrics> FontMetrics::setCurrent(std::shared_ptr<const FontMetrics> metrics) {
-    return slot().set(std::move(metrics));
+    return ServiceSlot<const FontMetrics, HeadlessFontMetrics>::installed().set(std::move(metrics));
 }
 
 }  // namespace platform

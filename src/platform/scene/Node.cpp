@@ -243,8 +243,13 @@ AffineTransform Node::getNodeToParentTransform() const {
     // position · (anchor offset when the anchor does not place the node) · rotation ·
     // scale · -anchor. Rotation is clockwise in degrees.
     const Vec2 ap = getAnchorPointInPoints();
-    const double rad = -static_cast<double>(_rotation) * std::numbers::pi / 180.0;
-    const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    // Most nodes stand upright: their cosine and sine are known, down to the sign of the zero.
+    float cs = 1, sn = std::signbit(_rotation) ? 0.0f : -0.0f;
+    if (_rotation != 0) {
+        const double rad = -static_cast<double>(_rotation) * std::numbers::pi / 180.0;
+        cs = static_cast<float>(std::cos(rad));
+        sn = static_cast<float>(std::sin(rad));
+    }
     AffineTransform t;
     t.a = cs * _scaleX;
     t.b = sn * _scaleX;

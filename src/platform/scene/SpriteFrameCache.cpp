@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "platform/core/JsonReader.h"
+#include "platform/core/LazyInstance.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResourceName.h"
 #include "platform/scene/TextureSource.h"
 
 namespace platform {
 namespace {
-
-std::unique_ptr<SpriteFrameCache>& instance() {
-    static std::unique_ptr<SpriteFrameCache> s;
-    return s;
-}
 
 // A number field of a frame: `fallback` when absent and one is given; nothing when the
 // value is not a finite number or is negative where that makes no sense.
@@ -105,11 +101,10 @@ std::optional<std::vector<ParsedFrame>> parseSheet(const std::string& text, cons
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
-    if (!instance()) instance().reset(new SpriteFrameCache());
-    return *instance();
+    return LazyInstance<SpriteFrameCache>::get([] { return new SpriteFrameCache(); });
 }
 
-void SpriteFrameCache::destroyInstance() { instance().reset(); }
+void SpriteFrameCache::destroyInstance() { LazyInstance<SpriteFrameCache>::destroy(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
     return addSpriteFramesWithFile(sheetFile, {});

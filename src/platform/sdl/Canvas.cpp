@@ -46,6 +46,19 @@ void Canvas::clear(Color4B color) {
     if (!_image.empty()) RowBlend::fill(_image.row(0), color, static_cast<size_t>(width()) * height());
 }
 
+void Canvas::fill(const PixelBox& box, Color4B color) {
+    const PixelBox b = box.intersect(area());
+    if (b.empty()) return;
+    for (int row = b.y0; row < b.y1; ++row) RowBlend::fill(_image.row(row) + b.x0, color, static_cast<size_t>(b.x1 - b.x0));
+}
+
+void Canvas::restorePicture(const Image& from, const PixelBox& box) {
+    const PixelBox b = box.intersect(area());
+    if (b.empty() || from.width() != width() || from.height() != height()) return;
+    for (int row = b.y0; row < b.y1; ++row)
+        std::copy_n(from.row(row) + b.x0, b.x1 - b.x0, _image.row(row) + b.x0);
+}
+
 PixelBox Canvas::boxOf(std::span<const Vec2> world) const { return pointsBox(world.data(), world.size(), width(), height()); }
 
 // Calls fn(row, firstColumn, endColumn) for each run of pixel centres inside the polygon.
@@ -250,6 +263,13 @@ struct Canvas::QuadWalk {
         }
     }
 
+    // texel()'s texel row of a quad that is not rotated, which reads the node y alone.
+    float texelY(float py) const {
+        float v = (py - d.origin.y) / d.size.height;
+        if (q.flipY) v = 1 - v;
+        return q.source.origin.y + (1 - v) * q.source.size.height;
+    }
+
     // The columns of a row whose centres fall in [lo, hi) along one node axis.
     static void clampRun(float start, float step, float lo, float hi, float& first, float& last) {
         // start + step * k in [lo, hi) for k in [first, last)
@@ -273,8 +293,7 @@ struct Canvas::QuadWalk {
             k0 = uprightK0;
             k1 = uprightK1;
             tx = uprightTx;
-            float tx0;
-            texel(p0.x + stepX * static_cast<float>(k0), p0.y, tx0, ty);
+            ty = texelY(p0.y);
             return true;
         }
         float first = 0, last = static_cast<float>(box.x1 - box.x0);
@@ -464,17 +483,18 @@ void Canvas::nextFrame() {
     });
 }
 
+void Canvas::stillShown(const Image* image, const Shade& shade) {
+    if (auto it = _copies.find(CopyKey{image, coloursOf(shade), shade.program}); it != _copies.end())
+        it->second.lastFrame = _frame;
+}
+
 void Canvas::drawPicture(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip) {
     // Larger pictures, or more copies than this, are shaded as they are drawn.
     constexpr size_t kCopyTexels = 512 * 512, kCopyBytes = 16u << 20;
     if (!_fast || isPlain(shade) || !quad.image || quad.image->empty() ||
         quad.image->pixels().size() > kCopyTexels)
         return drawQuad(quad, shade, clip);
-    const CopyKey key{quad.image,
-                      uint64_t{shade.content.r} | uint64_t{shade.content.g} << 8 | uint64_t{shade.content.b} << 16 |
-                          uint64_t{shade.content.a} << 24 | uint64_t{shade.color.r} << 32 |
-                          uint64_t{shade.color.g} << 40 | uint64_t{shade.color.b} << 48 | uint64_t{shade.opacity} << 56,
-                      shade.program};
+    const CopyKey key{quad.image, coloursOf(shade), shade.program};
     auto [it, added] = _copies.try_emplace(key);
     ShadedCopy& kept = it->second;
     if (added) kept.firstFrame = _frame;

@@ -72,7 +72,16 @@ public:
     PixelBox area() const { return {0, 0, width(), height()}; }
     const Image& image() const { return _image; }
     void clear(Color4B color);
+    // The picture as it stands, copied out, and put back (a copy of the same size).
+    void keepPicture(Image& into) const { into = _image; }
+    void restorePicture(const Image& from) {
+        if (from.width() == width() && from.height() == height()) _image = from;
+    }
+    // The same for a box of it.
+    void restorePicture(const Image& from, const PixelBox& box);
 
+    // Sets the pixels of a box to a colour, whatever they held.
+    void fill(const PixelBox& box, Color4B color);
     // Fills a polygon given in world coordinates (even-odd rule, pixel centres).
     void fillPolygon(std::span<const Vec2> world, Color4B color, const ClipMask* clip);
     void drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
@@ -83,6 +92,9 @@ public:
     void drawPicture(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
     // A frame begins: the copies not drawn in the last one go.
     void nextFrame();
+    // A picture still shown with this shade though not drawn this frame (the canvas kept
+    // it from before): its copy, if it has one, stays.
+    void stillShown(const Image* image, const Shade& shade);
     size_t shadedCopies() const {
         return static_cast<size_t>(std::count_if(_copies.begin(), _copies.end(), [](const auto& e) { return e.second.copy.has_value(); }));
     }
@@ -183,6 +195,11 @@ private:
         }
     };
     mutable std::map<Region, bool> _opaqueRegions;
+    static uint64_t coloursOf(const Shade& shade) {
+        return uint64_t{shade.content.r} | uint64_t{shade.content.g} << 8 | uint64_t{shade.content.b} << 16 |
+               uint64_t{shade.content.a} << 24 | uint64_t{shade.color.r} << 32 | uint64_t{shade.color.g} << 40 |
+               uint64_t{shade.color.b} << 48 | uint64_t{shade.opacity} << 56;
+    }
     struct CopyKey {
         const Image* image;
         uint64_t colours;  // the content colour, the tint and the opacity, packed

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/scene/ClippingNode.h"
@@ -41,14 +44,6 @@ std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
     return {c.begin(), c.end()};
 }
 
-// A shape or layer colour under the node's program and opacity.
-Color4B shaded(const Node& n, Color4B color) {
-    return ProgramMath::shade(n.getProgram(), color, Color3B::white(), n.getDisplayedOpacity());
-}
-
-Shade shadeOf(const Node& n) {
-    return {n.getProgram(), Color4B(255, 255, 255, 255), n.getDisplayedColor(), n.getDisplayedOpacity()};
-}
 
 // What a placeholder is called on screen: the file's base name or the frame's name.
 std::string baseName(const std::string& name) {
@@ -72,12 +67,60 @@ Rect frameDestination(const SpriteFrame& f, Size base) {
     return Rect((base.width - r.width) / 2 + off.x, (base.height - r.height) / 2 + off.y, r.width, r.height);
 }
 
+// A running digest of the values a drawing reads: the same values in the same order give
+// the same digest, and any other values another one but by a chance of one in 2^64.
+class Digest {
+public:
+    void word(uint64_t v) { _h = (std::rotl(_h, 27) ^ v) * 0x9fb21c651e98df25ull; }
+    void number(float f) { word(std::bit_cast<uint32_t>(f)); }
+    void pointer(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
+    void text(std::string_view t) { word(std::hash<std::string_view>{}(t) ^ (uint64_t{t.size()} << 48)); }
+    void colour(Color4B c) { word(std::bit_cast<uint32_t>(c)); }
+    void colour(Color3B c) { word(uint64_t{c.r} | uint64_t{c.g} << 8 | uint64_t{c.b} << 16 | uint64_t{1} << 24); }
+    void colour(const Color4F& c) {
+        number(c.r);
+        number(c.g);
+        number(c.b);
+        number(c.a);
+    }
+    void point(Vec2 p) {
+        number(p.x);
+        number(p.y);
+    }
+    void size(Size s) {
+        number(s.width);
+        number(s.height);
+    }
+    void rect(const Rect& r) {
+        point(r.origin);
+        size(r.size);
+    }
+    void transform(const AffineTransform& t) {
+        for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) number(f);
+    }
+    uint64_t value() const { return _h ^ (_h >> 31); }
+
+private:
+    uint64_t _h = 0x243f6a8885a308d3ull;
+};
+
+// Whether two screen boxes share any area.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
 const ui::Widget* clippingWidget(const Node& n) {
     auto w = dynamic_cast<const ui::Widget*>(&n);
     return w && w->isClippingEnabled() ? w : nullptr;
 }
 
 }  // namespace
+
+// A shape or layer colour under the node's program and opacity.
+Color4B CanvasRenderer::shaded(const Node& n, Color4B color) const {
+    return ProgramMath::shade(n.getProgram(), color, Color3B::white(), _tone.opacity);
+}
 
 CanvasRenderer::CanvasRenderer(Size designSize, std::shared_ptr<FontCache> fonts)
     : _canvas(static_cast<int>(std::lround(designSize.width)), static_cast<int>(std::lround(designSize.height))),
@@ -97,14 +140,23 @@ void CanvasRenderer::render(Scene* scene) {
             _kept.clear();  // stamped for the other size
             _keptTexts.clear();
             _keptTextBytes = 0;
+            _lastDigests.clear();
+            _keptFrame = {};
+            _canvasHoldsLast = false;
         }
     }
-    _canvas.clear(kBackground);
     _canvas.nextFrame();
     _commands.clear();
     _masks.clear();
     ++_framesDrawn;
-    if (scene) visit(*scene, AffineTransform::identity(), nullptr);
+    if (scene) {
+        // The scene's own parents, if any, are not walked: its tone comes from them whole.
+        const Node* parent = scene->getParent();
+        Tone inherited;
+        if (parent && parent->isCascadeOpacityEnabled()) inherited.opacity = parent->getDisplayedOpacity();
+        if (parent && parent->isCascadeColorEnabled()) inherited.colour = parent->getDisplayedColor();
+        visit(*scene, AffineTransform::identity(), nullptr, inherited);
+    }
     // Most frames lift nothing: the commands are in order already, and sorting them would
     // only cost the merge.
     auto byGlobalZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
@@ -117,20 +169,46 @@ void CanvasRenderer::render(Scene* scene) {
     for (size_t k = 0; k < _commands.size(); ++k) {
         Command& c = _commands[k];
         const Node& n = *c.node;
-        c.look = factsOf(n).look;
-        if (c.look == Look::Nothing || n.getDisplayedOpacity() == 0) continue;
+        if (c.look == Look::Sprite || c.look == Look::Scale9) resolvePicture(c);
+        if (c.look == Look::Nothing || c.tone.opacity == 0) continue;
         const bool shows = (c.look == Look::Label && !static_cast<const Label&>(n).getLines().empty()) ||
                            (c.look == Look::Atlas && !static_cast<const LabelAtlas&>(n).getGlyphs().empty()) ||
-                           (c.look == Look::Sprite && static_cast<const Sprite&>(n).isPlaceholder()) ||
-                           (c.look == Look::Scale9 && static_cast<const Scale9Sprite&>(n).isPlaceholder());
+                           ((c.look == Look::Sprite || c.look == Look::Scale9) && c.placeholder);
         if (shows) {
             Size cs = n.getContentSize();
             _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
         }
     }
     if (_canvas.fastPaths()) hideCovered();
-    for (_drawing = 0; _drawing < _commands.size(); ++_drawing)
-        if (!_commands[_drawing].hidden) draw(_commands[_drawing]);
+    _nameBoxes.clear();
+    size_t start = 0, keepAt = 0;
+    const size_t n = _commands.size();
+    const Plan plan = planFrame(start, keepAt);
+    keepShadedCopies(plan == Plan::Draw ? start : n);
+    if (plan == Plan::Repaint) {
+        repaint();
+        start = n;
+    } else if (plan == Plan::Draw) {
+        if (start > 0) {
+            _canvas.restorePicture(_keptFrame.pixels);
+            _placeholderNamesShown = _keptFrame.namesShown;
+            _nameBoxes = _keptFrame.nameBoxes;
+            ++_framesResumed;
+        } else {
+            _canvas.clear(kBackground);
+        }
+        for (_drawing = start; _drawing < n; ++_drawing) {
+            if (_drawing == keepAt) keepFrame(keepAt);
+            if (!_commands[_drawing].hidden) draw(_commands[_drawing]);
+        }
+        if (keepAt == n) keepFrame(n);
+    } else {
+        start = n;
+    }
+    // The texts not drawn this frame stand as they were: their compositions stay.
+    for (size_t k = 0; k < start; ++k)
+        if (_commands[k].look == Look::Label)
+            if (auto it = _keptTexts.find(_commands[k].node); it != _keptTexts.end()) it->second.usedInFrame = _framesDrawn;
     _commands.clear();
     _masks.clear();
     // The masks of clipping nodes not drawn this frame go (their nodes may be gone).
@@ -142,20 +220,28 @@ void CanvasRenderer::render(Scene* scene) {
     });
 }
 
-void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask) {
+void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask, Tone inherited) {
     if (!node.isVisible()) return;
     AffineTransform world = parentWorld.concat(node.getNodeToParentTransform());
-    const ClipMask* inner = clipFor(node, world, mask);
+    // The same products as the node's own displayed opacity and colour.
+    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u); };
+    const Color3B own = node.getColor();
+    const Tone tone{mul(node.getOpacity(), inherited.opacity),
+                    {mul(own.r, inherited.colour.r), mul(own.g, inherited.colour.g), mul(own.b, inherited.colour.b)}};
+    const Tone passed{node.isCascadeOpacityEnabled() ? tone.opacity : uint8_t{255},
+                      node.isCascadeColorEnabled() ? tone.colour : Color3B::white()};
+    const KindFacts kind = factsOf(node);
+    const ClipMask* inner = clipFor(node, kind, world, mask);
     if (inner && inner->bounds().empty()) {
         // Everything below is clipped away; the node itself may still draw (a panel's own look).
-        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
+        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone, kind.look});
         return;
     }
     const auto& children = node.getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner);
-    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
-    for (; i < children.size(); ++i) visit(*children[i], world, inner);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner, passed);
+    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask, tone, kind.look});
+    for (; i < children.size(); ++i) visit(*children[i], world, inner, passed);
 }
 
 bool CanvasRenderer::Stamp::operator==(const Stamp& o) const {
@@ -185,8 +271,8 @@ size_t CanvasRenderer::maskBytes() const {
 // The mask the node's children draw under: its own clipping (a clipping node's stencil,
 // or a clipped panel's rectangle) within the one it is under. What the stencil stamps is
 // gathered every frame (a few corners), the pixels only when that changed.
-const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
-    const KindFacts kind = factsOf(node);
+const ClipMask* CanvasRenderer::clipFor(const Node& node, const KindFacts& kind, const AffineTransform& world,
+                                        const ClipMask* mask) {
     if (!kind.clipping && !kind.widget) return mask;
     auto clip = kind.clipping ? static_cast<const ClippingNode*>(&node) : nullptr;
     const ui::Widget* panel = kind.widget ? clippingWidget(node) : nullptr;
@@ -207,11 +293,18 @@ const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform&
         kept.imagesGeneration = _images.generation();
         stampMask(kept);
     }
-    return &_masks.emplace_back(kept.mask, clip && clip->isInverted(), mask, _canvas.area());
+    ClipMask& region = _masks.emplace_back(kept.mask, clip && clip->isInverted(), mask, _canvas.area());
+    Digest key;
+    key.word(mask ? mask->key() : 0);
+    key.word(kept.stamping);
+    key.word(clip && clip->isInverted());
+    region.setKey(key.value());
+    return &region;
 }
 
 void CanvasRenderer::stampMask(KeptMask& kept) {
     ++_masksStamped;
+    kept.stamping = ++_stampings;
     StencilMask& m = kept.mask;
     const auto& stamps = kept.stamps;
     if (_canvas.fastPaths() && stamps.size() == 1 && stamps[0].quad.image &&
@@ -283,8 +376,13 @@ CanvasRenderer::KindFacts CanvasRenderer::factsOf(const Node& n) {
     // The same kind has the same type record: comparing the records' addresses spares
     // comparing their names.
     const std::type_info& type = typeid(n);
-    for (const KindFacts& k : _kinds)
-        if (k.type == &type) return k;
+    // Nodes of a kind tend to come together (a list's cells, a sheet's sprites).
+    if (_lastKind < _kinds.size() && _kinds[_lastKind].type == &type) return _kinds[_lastKind];
+    for (size_t k = 0; k < _kinds.size(); ++k)
+        if (_kinds[k].type == &type) {
+            _lastKind = k;
+            return _kinds[k];
+        }
     return _kinds.emplace_back(KindFacts{&type, lookOf(n), dynamic_cast<const ClippingNode*>(&n) != nullptr,
                                          dynamic_cast<const ui::Widget*>(&n) != nullptr});
 }
@@ -320,16 +418,17 @@ const Image* CanvasRenderer::imageOf(const Texture& texture) {
 
 void CanvasRenderer::draw(const Command& c) {
     const Node& n = *c.node;
+    _tone = c.tone;
     switch (c.look == Look::Unknown ? lookOf(n) : c.look) {
-        case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c.world, c.mask);
-        case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c.world, c.mask);
+        case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c);
+        case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c);
         case Look::Label: return drawLabel(static_cast<const Label&>(n), c.world, c.mask);
         case Look::Atlas: return drawAtlas(static_cast<const LabelAtlas&>(n), c.world, c.mask);
         case Look::Shapes: return drawShapes(static_cast<const DrawNode&>(n), c.world, c.mask);
         case Look::Progress: return drawProgress(static_cast<const ProgressTimer&>(n), c.world, c.mask);
         case Look::Colour: {
             Size s = n.getContentSize();
-            return fillRect(Rect(0, 0, s.width, s.height), c.world, shaded(n, Color4B(n.getDisplayedColor(), 255)),
+            return fillRect(Rect(0, 0, s.width, s.height), c.world, shaded(n, Color4B(c.tone.colour, 255)),
                             c.mask);
         }
         case Look::Nothing:
@@ -342,22 +441,33 @@ void CanvasRenderer::fillRect(const Rect& r, const AffineTransform& world, Color
     _canvas.fillPolygon(corners, color, mask);
 }
 
-std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const AffineTransform& world,
-                                                   const std::optional<Rect>& nodeClip) {
-    const auto& frame = s.getSpriteFrame();
-    if (!frame || s.isPlaceholder()) return std::nullopt;
-    const Image* image = frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
-    if (!image) return std::nullopt;
-    return TexturedQuad{image,         frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
-                        s.isFlippedX(), s.isFlippedY(),  world,              nodeClip};
+void CanvasRenderer::resolvePicture(Command& c) {
+    const SpriteFrame* frame = nullptr;
+    if (c.look == Look::Sprite) {
+        const auto& s = static_cast<const Sprite&>(*c.node);
+        c.placeholder = s.isPlaceholder();
+        frame = s.getSpriteFrame().get();
+    } else {
+        const auto& s = static_cast<const Scale9Sprite&>(*c.node);
+        c.placeholder = s.isPlaceholder();
+        frame = s.getSpriteFrame().get();
+    }
+    if (frame && !c.placeholder)
+        if (auto texture = frame->getTexture()) c.image = imageOf(*texture);
 }
 
-void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
-                                const std::optional<Rect>& nodeClip) {
-    if (!s.getSpriteFrame() && !s.isPlaceholder()) return;
-    if (auto q = quadOf(s, world, nodeClip)) return _canvas.drawPicture(*q, shadeOf(s), mask);
+std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const Command& c) const {
+    const auto& frame = s.getSpriteFrame();
+    if (!frame || c.placeholder || !c.image) return std::nullopt;
+    return TexturedQuad{c.image,        frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
+                        s.isFlippedX(), s.isFlippedY(),  c.world,            std::nullopt};
+}
+
+void CanvasRenderer::drawSprite(const Sprite& s, const Command& c) {
+    if (!s.getSpriteFrame() && !c.placeholder) return;
+    if (auto q = quadOf(s, c)) return _canvas.drawPicture(*q, shadeOf(s), c.mask);
     Size cs = s.getContentSize();
-    drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+    drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), c.world, c.mask);
 }
 
 // A command that later opaque pictures and fills draw over wholly shows nothing of itself:
@@ -379,6 +489,7 @@ void CanvasRenderer::hideCovered() {
     for (size_t k = _commands.size(); k-- > 0;) {
         Command& c = _commands[k];
         if (c.look != Look::Sprite && c.look != Look::Scale9 && c.look != Look::Colour) continue;
+        _tone = c.tone;
         const Node& n = *c.node;
         const Size cs = n.getContentSize();
         const bool large = std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height >= kCoverArea;
@@ -388,22 +499,20 @@ void CanvasRenderer::hideCovered() {
         // What the command may touch, and what it sets opaque whatever lay beneath.
         std::optional<PixelBox> touched, opaque;
         if (c.look == Look::Sprite) {
-            const auto q = quadOf(static_cast<const Sprite&>(n), c.world, std::nullopt);
+            const auto q = quadOf(static_cast<const Sprite&>(n), c);
             if (!q) continue;
             touched = _canvas.boxOf(*q).intersect(within);
             // Every program keeps a texel's alpha at full opacity.
-            if (large && boxClip && n.getDisplayedOpacity() == 255)
+            if (large && boxClip && c.tone.opacity == 255)
                 if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
         } else if (c.look == Look::Scale9) {
-            const auto& s = static_cast<const Scale9Sprite&>(n);
-            const auto& frame = s.getSpriteFrame();
-            if (!frame || s.isPlaceholder() || !frame->getTexture() || !imageOf(*frame->getTexture())) continue;
+            if (!c.image) continue;
             // Its slices lie within the node's rectangle.
             touched = _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)).intersect(within);
         } else {
             const auto corners = worldCorners(Rect(0, 0, cs.width, cs.height), c.world);
             touched = _canvas.boxOf(corners).intersect(within);
-            if (large && boxClip && shaded(n, Color4B(n.getDisplayedColor(), 255)).a == 255)
+            if (large && boxClip && shaded(n, Color4B(c.tone.colour, 255)).a == 255)
                 if (auto box = _canvas.rectangleOf(corners)) opaque = box->intersect(within);
         }
         if (touched->empty() ||
@@ -423,11 +532,400 @@ void CanvasRenderer::hideCovered() {
     }
 }
 
-void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask) {
+uint64_t CanvasRenderer::digestOf(const Command& c) {
+    const Node& n = *c.node;
+    Digest d;
+    d.pointer(&n);
+    d.word(static_cast<uint64_t>(c.look) | uint64_t{c.hidden} << 8);
+    if (c.hidden || c.look == Look::Nothing) return d.value();
+    d.transform(c.world);
+    d.size(n.getContentSize());
+    d.word(c.mask ? c.mask->key() : 0);
+    d.word(uint64_t{c.tone.opacity} | static_cast<uint64_t>(n.getProgram()) << 8);
+    d.colour(c.tone.colour);
+    auto frame = [&](const SpriteFrame* f) {
+        d.pointer(f);
+        if (!f) return;
+        d.rect(f->getRect());
+        d.word(f->isRotated());
+        d.point(f->getOffset());
+        d.size(f->getOriginalSize());
+    };
+    auto flips = [&](const Sprite& s) { d.word(uint64_t{s.isFlippedX()} | uint64_t{s.isFlippedY()} << 1); };
+    switch (c.look) {
+        case Look::Sprite: {
+            const auto& s = static_cast<const Sprite&>(n);
+            flips(s);
+            frame(s.getSpriteFrame().get());
+            d.word(c.placeholder);
+            d.pointer(c.image);
+            if (c.placeholder) d.text(s.getResourceName());
+            break;
+        }
+        case Look::Scale9: {
+            const auto& s = static_cast<const Scale9Sprite&>(n);
+            frame(s.getSpriteFrame().get());
+            d.word(c.placeholder);
+            d.pointer(c.image);
+            if (c.placeholder) d.text(s.getResourceName());
+            for (const auto& slice : s.getSlices()) {
+                d.rect(slice.source);
+                d.rect(slice.destination);
+            }
+            break;
+        }
+        case Look::Label: {
+            const auto& l = static_cast<const Label&>(n);
+            for (const auto& line : l.getLines()) {
+                d.text(line.text);
+                d.number(line.x);
+                d.number(line.y);
+            }
+            d.text(l.getFontFile());
+            d.pointer(&FontMetrics::current());
+            for (float f : {l.getFontSize(), l.getLineHeight(), l.getAdditionalKerning()}) d.number(f);
+            d.colour(l.getDisplayedTextColor());
+            d.word(uint64_t{l.isShadowEnabled()} | uint64_t{l.isOutlined()} << 1 |
+                   static_cast<uint64_t>(static_cast<uint32_t>(l.getOutlineSize())) << 8);
+            d.colour(l.getShadowColor());
+            d.size(l.getShadowOffset());
+            d.colour(l.getOutlineColor());
+            break;
+        }
+        case Look::Atlas: {
+            const auto& l = static_cast<const LabelAtlas&>(n);
+            d.pointer(l.getTexture() ? imageOf(*l.getTexture()) : nullptr);
+            d.text(l.getCharMapFile());
+            for (const auto& g : l.getGlyphs()) {
+                d.rect(g.textureRect);
+                d.point(g.position);
+            }
+            break;
+        }
+        case Look::Shapes:
+            for (const auto& p : static_cast<const DrawNode&>(n).getPrimitives()) {
+                d.word(static_cast<uint64_t>(p.kind) | uint64_t{p.points.size()} << 8);
+                for (Vec2 q : p.points) d.point(q);
+                d.colour(p.fill);
+                d.colour(p.border);
+                d.number(p.borderWidth);
+                d.number(p.radius);
+            }
+            break;
+        case Look::Progress: {
+            const auto& p = static_cast<const ProgressTimer&>(n);
+            const auto& s = p.getSprite();
+            d.pointer(s.get());
+            if (s) {
+                flips(*s);
+                const SpriteFrame* f = s->getSpriteFrame().get();
+                frame(f);
+                d.word(s->isPlaceholder());
+                const auto texture = f ? f->getTexture() : nullptr;
+                d.pointer(texture ? imageOf(*texture) : nullptr);
+                if (s->isPlaceholder()) d.text(s->getResourceName());
+            }
+            d.rect(p.getVisibleRect());
+            break;
+        }
+        case Look::Colour:
+        case Look::Nothing:
+        case Look::Unknown: break;
+    }
+    return d.value();
+}
+
+uint64_t CanvasRenderer::textsCrossing(size_t from, const std::vector<Rect>& boxes) const {
+    if (boxes.empty()) return 0;
+    Digest d;
+    for (const auto& [order, box] : _texts)
+        if (order >= from && std::any_of(boxes.begin(), boxes.end(), [&](const Rect& b) { return overlaps(b, box); }))
+            d.rect(box);
+    return d.value();
+}
+
+CanvasRenderer::Plan CanvasRenderer::planFrame(size_t& start, size_t& keepAt) {
+    const size_t n = _commands.size();
+    start = 0;
+    keepAt = n + 1;  // none
+    KeptFrame& kept = _keptFrame;
+    if (!_canvas.fastPaths() || _restLeft > 0) {
+        if (_restLeft > 0) --_restLeft;
+        _lastDigests.clear();
+        _lastReaches.clear();
+        kept.valid = false;
+        _canvasHoldsLast = false;
+        return Plan::Draw;
+    }
+    Digest key;
+    key.word(static_cast<uint64_t>(_images.generation()));
+    key.word(static_cast<uint64_t>(_canvas.width()) << 32 | static_cast<uint64_t>(_canvas.height()));
+    key.pointer(&FontMetrics::current());
+    const uint64_t frameKey = key.value();
+    _digests.resize(n);
+    for (size_t k = 0; k < n; ++k) _digests[k] = digestOf(_commands[k]);
+    // The first command that draws otherwise than last time, and the run of commands at
+    // the end that draw as the last ones did.
+    const bool follows = frameKey == _lastFrameKey && _canvasHoldsLast;
+    const size_t lastN = follows ? _lastDigests.size() : 0;
+    size_t first = 0, same = 0;
+    while (first < n && first < lastN && _digests[first] == _lastDigests[first]) ++first;
+    while (same < n - first && same < lastN - first && _digests[n - 1 - same] == _lastDigests[lastN - 1 - same]) ++same;
+    const bool unchanged = follows && first == n && n == lastN;
+    _lastFrameKey = frameKey;
+    reachesOf(follows, first, n - same);
+    const bool repaints = !unchanged && follows && findRepaint(first, lastN - same);
+    _lastDigests.swap(_digests);
+    _lastReaches.swap(_reaches);
+    _canvasHoldsLast = true;
+    if (kept.valid && kept.at > first) kept.valid = false;
+    // The boxes drawn again start from the kept copy where it holds the commands before them.
+    _repaintFrom = repaints && kept.valid && kept.key == frameKey &&
+                           textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing
+                       ? kept.at
+                       : 0;
+    if (unchanged || repaints) {
+        ++(unchanged ? _framesUnchanged : _framesRepainted);
+        _fruitlessFrames = 0;
+        _restLength = 4;
+        return unchanged ? Plan::Unchanged : Plan::Repaint;
+    }
+    const bool resumes = kept.valid && kept.key == frameKey && textsCrossing(kept.at, kept.nameBoxes) == kept.textsCrossing;
+    if (resumes) {
+        start = kept.at;
+        _fruitlessFrames = 0;
+        _restLength = 4;
+    } else {
+        kept.valid = false;
+        if (++_fruitlessFrames >= 4) {
+            _fruitlessFrames = 0;
+            _restLeft = _restLength;
+            _restLength = std::min(_restLength * 2, 64);
+        }
+    }
+    // A copy is taken where the commands that stay the same end, when drawing those not yet
+    // kept costs more than copying the canvas: their areas on it, summed, pass its own.
+    const float canvasArea = static_cast<float>(_canvas.width()) * static_cast<float>(_canvas.height());
+    float area = 0;
+    for (size_t k = start; k < first && area < canvasArea; ++k) {
+        const Command& c = _commands[k];
+        if (c.hidden || c.look == Look::Nothing) continue;
+        const Size cs = c.node->getContentSize();
+        area += std::min(canvasArea, std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height);
+    }
+    if (area >= canvasArea) keepAt = first;
+    return Plan::Draw;
+}
+
+CanvasRenderer::Reach CanvasRenderer::reachOf(const Command& c) {
+    Reach r;
+    if (c.hidden || c.look == Look::Nothing) return r;
+    const Node& n = *c.node;
+    const Size cs = n.getContentSize();
+    auto own = [&] { return _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)); };
+    auto placeholder = [&](PixelBox box) {
+        r.box = box;
+        r.placeholder = true;
+    };
+    switch (c.look) {
+        case Look::Sprite: {
+            const auto& s = static_cast<const Sprite&>(n);
+            if (auto q = quadOf(s, c)) r.box = _canvas.boxOf(*q);
+            else if (s.getSpriteFrame() || c.placeholder) placeholder(own());
+            break;
+        }
+        case Look::Scale9:
+            if (c.image) r.box = own();
+            else placeholder(own());
+            break;
+        case Look::Label: {
+            const auto& l = static_cast<const Label&>(n);
+            if (l.getLines().empty()) break;
+            for (const TextPass& pass : textPasses(l))
+                forEachGlyph(l, c.world, pass, [&](const TexturedQuad& q) { r.box = r.box.unite(_canvas.boxOf(q)); });
+            break;
+        }
+        case Look::Atlas: {
+            const auto& l = static_cast<const LabelAtlas&>(n);
+            const Image* image = l.getTexture() ? imageOf(*l.getTexture()) : nullptr;
+            if (!image) {
+                if (!l.getGlyphs().empty()) placeholder(own());
+                break;
+            }
+            for (const auto& g : l.getGlyphs())
+                r.box = r.box.unite(_canvas.boxOf(
+                    TexturedQuad{image, g.textureRect, false, Rect(g.position, g.textureRect.size), false, false, c.world, {}}));
+            break;
+        }
+        case Look::Shapes: {
+            // Every corner, border band and circle lies within its points' box grown by
+            // the widest half-thickness or radius (a band's capped corner by 1.42 of it),
+            // at the most the transform stretches it (no more than the root of the sum of
+            // its squares).
+            const AffineTransform& t = c.world;
+            const float stretch = std::sqrt(t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d);
+            for (const auto& p : static_cast<const DrawNode&>(n).getPrimitives()) {
+                if (p.points.empty()) continue;
+                const float grow = (std::max({p.borderWidth, p.radius, 0.5f}) * 1.5f + 1) * stretch + 1;
+                Vec2 lo = c.world.apply(p.points[0]), hi = lo;
+                for (Vec2 q : p.points) {
+                    const Vec2 w = c.world.apply(q);
+                    lo = Vec2(std::min(lo.x, w.x), std::min(lo.y, w.y));
+                    hi = Vec2(std::max(hi.x, w.x), std::max(hi.y, w.y));
+                }
+                const Vec2 corners[2] = {Vec2(lo.x - grow, lo.y - grow), Vec2(hi.x + grow, hi.y + grow)};
+                r.box = r.box.unite(_canvas.boxOf(corners));
+            }
+            break;
+        }
+        case Look::Progress: {
+            const auto& p = static_cast<const ProgressTimer&>(n);
+            const auto& sprite = p.getSprite();
+            const Rect shown = p.getVisibleRect();
+            if (!sprite || shown.size.width <= 0 || shown.size.height <= 0) break;
+            if (sprite->isPlaceholder()) {
+                placeholder(_canvas.boxOf(worldCorners(shown, c.world)));
+                break;
+            }
+            const auto& frame = sprite->getSpriteFrame();
+            const Image* image = frame && frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
+            if (image)
+                r.box = _canvas.boxOf(TexturedQuad{image, frame->getRect(), frame->isRotated(),
+                                                   frameDestination(*frame, frame->getOriginalSize()),
+                                                   sprite->isFlippedX(), sprite->isFlippedY(), c.world, shown});
+            break;
+        }
+        case Look::Colour: r.box = own(); break;
+        case Look::Nothing:
+        case Look::Unknown: break;
+    }
+    return r;
+}
+
+void CanvasRenderer::reachesOf(bool follows, size_t first, size_t last) {
+    const size_t n = _commands.size(), lastN = follows ? _lastReaches.size() : 0;
+    _reaches.resize(n);
+    // [0, first) and [last, n) draw as the last frame's first and last commands did; with
+    // as many commands as last time, so does each whose digest is the same.
+    const bool aligned = follows && lastN == n && _lastDigests.size() == n;
+    for (size_t k = 0; k < n; ++k) {
+        if ((k < first && k < lastN) || (aligned && _digests[k] == _lastDigests[k]))
+            _reaches[k] = _lastReaches[k];
+        else if (k >= last && k + lastN >= n)
+            _reaches[k] = _lastReaches[k + lastN - n];
+        else
+            _reaches[k] = reachOf(_commands[k]);
+    }
+}
+
+// The boxes the commands that changed covered last frame (from `first` to `lastEnd` of
+// the last frame's) and cover now, a few at most; false when there is a placeholder in
+// either frame, or when they cover too much of the canvas to be worth it.
+bool CanvasRenderer::findRepaint(size_t first, size_t lastEnd) {
+    _repaint.clear();
+    const size_t n = _commands.size();
+    const size_t end = n - (_lastDigests.size() - lastEnd);  // where the commands that stay the same begin now
+    for (const auto* reaches : {&_reaches, &_lastReaches})
+        for (const Reach& r : *reaches)
+            if (r.placeholder) return false;
+    constexpr size_t kBoxes = 8;
+    auto area = [](const PixelBox& b) { return b.empty() ? int64_t{0} : int64_t{b.x1 - b.x0} * (b.y1 - b.y0); };
+    auto add = [&](PixelBox b) {
+        b = b.intersect(_canvas.area());
+        if (b.empty()) return;
+        // Into the box it grows least, when that adds no more than it holds; else on its own.
+        size_t best = _repaint.size();
+        int64_t growth = 0;
+        for (size_t i = 0; i < _repaint.size(); ++i) {
+            const int64_t g = area(_repaint[i].unite(b)) - area(_repaint[i]);
+            if (best == _repaint.size() || g < growth) {
+                best = i;
+                growth = g;
+            }
+        }
+        if (best < _repaint.size() && (growth <= area(b) || _repaint.size() >= kBoxes))
+            _repaint[best] = _repaint[best].unite(b);
+        else
+            _repaint.push_back(b);
+    };
+    if (n == _lastDigests.size()) {
+        // As many commands as last time: only those that changed draw otherwise.
+        for (size_t k = first; k < end; ++k)
+            if (_digests[k] != _lastDigests[k]) {
+                add(_lastReaches[k].box);
+                add(_reaches[k].box);
+            }
+    } else {
+        for (size_t k = first; k < lastEnd; ++k) add(_lastReaches[k].box);
+        for (size_t k = first; k < end; ++k) add(_reaches[k].box);
+    }
+    int64_t total = 0;
+    for (const PixelBox& b : _repaint) total += area(b);
+    return total * 2 <= area(_canvas.area());
+}
+
+void CanvasRenderer::keepShadedCopies(size_t end) {
+    for (size_t k = 0; k < end; ++k) {
+        const Command& c = _commands[k];
+        const Node& n = *c.node;
+        if (c.hidden || (n.getProgram() == Program::Normal && c.tone.opacity == 255 && c.tone.colour == Color3B::white()))
+            continue;
+        const SpriteFrame* frame = nullptr;
+        const Texture* texture = nullptr;
+        std::shared_ptr<Texture> held;
+        _tone = c.tone;
+        switch (c.look) {
+            case Look::Sprite:
+            case Look::Scale9:
+                if (c.image) _canvas.stillShown(c.image, shadeOf(n));
+                continue;
+            case Look::Progress:
+                if (const auto& s = static_cast<const ProgressTimer&>(n).getSprite()) frame = s->getSpriteFrame().get();
+                break;
+            case Look::Atlas: texture = static_cast<const LabelAtlas&>(n).getTexture().get(); break;
+            default: continue;
+        }
+        if (frame && (held = frame->getTexture())) texture = held.get();
+        if (const Image* image = texture ? imageOf(*texture) : nullptr) _canvas.stillShown(image, shadeOf(n));
+    }
+}
+
+void CanvasRenderer::repaint() {
+    const PixelBox canvas = _canvas.area();
+    for (const PixelBox& box : _repaint) {
+        if (_repaintFrom > 0)
+            _canvas.restorePicture(_keptFrame.pixels, box);
+        else
+            _canvas.fill(box, kBackground);
+        _repaintBox.resetRect(box);
+        for (_drawing = _repaintFrom; _drawing < _commands.size(); ++_drawing) {
+            const Command& c = _commands[_drawing];
+            if (c.hidden || _lastReaches[_drawing].box.intersect(box).empty()) continue;
+            const ClipMask clip(_repaintBox, false, c.mask, canvas);
+            if (clip.bounds().empty()) continue;
+            Command within = c;
+            within.mask = &clip;
+            draw(within);
+        }
+    }
+}
+
+void CanvasRenderer::keepFrame(size_t at) {
+    KeptFrame& kept = _keptFrame;
+    _canvas.keepPicture(kept.pixels);
+    kept.valid = true;
+    kept.at = at;
+    kept.key = _lastFrameKey;
+    kept.namesShown = _placeholderNamesShown;
+    kept.nameBoxes = _nameBoxes;
+    kept.textsCrossing = textsCrossing(at, _nameBoxes);
+}
+
+void CanvasRenderer::drawScale9(const Scale9Sprite& s, const Command& c) {
     const auto& frame = s.getSpriteFrame();
-    const Image* image = nullptr;
-    if (frame && !s.isPlaceholder())
-        if (auto tex = frame->getTexture()) image = imageOf(*tex);
+    const Image* image = c.image;
+    const AffineTransform& world = c.world;
+    const ClipMask* mask = c.mask;
     if (!image) {
         Size cs = s.getContentSize();
         return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
@@ -708,7 +1206,7 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const Color3B field(static_cast<uint8_t>(tint.r * 2 / 5), static_cast<uint8_t>(tint.g * 2 / 5),
                         static_cast<uint8_t>(tint.b * 2 / 5));
     auto colour = [&](Color3B c) {
-        return ProgramMath::shade(n.getProgram(), Color4B(c, 255), n.getDisplayedColor(), n.getDisplayedOpacity());
+        return ProgramMath::shade(n.getProgram(), Color4B(c, 255), _tone.colour, _tone.opacity);
     };
     // One screen pixel of frame on each side, in node units along each axis.
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
@@ -727,7 +1225,7 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const bool upright = std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f;
     if (!upright) return;
     const Rect box = world.applyToRect(rect);
-    if (n.getDisplayedOpacity() == 255)
+    if (_tone.opacity == 255)
         std::erase_if(_placeholderNamesShown, [&](const Rect& r) {
             return r.getMinX() >= box.getMinX() && r.getMaxX() <= box.getMaxX() && r.getMinY() >= box.getMinY() &&
                    r.getMaxY() <= box.getMaxY();
@@ -742,17 +1240,15 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     const Rect at(box.getMinX() + kInset, box.getMaxY() - kInset - lh, lw, lh);
     const Rect inside(box.getMinX() + 1, box.getMinY() + 1, box.size.width - 2, box.size.height - 2);
     const Rect shown(at.origin, Size(std::min(lw, inside.getMaxX() - at.getMinX()), lh));
-    auto crosses = [&](const Rect& r) {
-        return r.getMinX() < shown.getMaxX() && shown.getMinX() < r.getMaxX() && r.getMinY() < shown.getMaxY() &&
-               shown.getMinY() < r.getMaxY();
-    };
+    auto crosses = [&](const Rect& r) { return overlaps(r, shown); };
+    _nameBoxes.push_back(shown);
     for (const auto& [order, rectOfText] : _texts)
         if (order > _drawing && crosses(rectOfText)) return;
     for (const Rect& r : _placeholderNamesShown)
         if (crosses(r)) return;
     _placeholderNamesShown.push_back(shown);
     TexturedQuad q{label, Rect(0, 0, lw, lh), false, at, false, false, AffineTransform::identity(), inside};
-    Shade shade{n.getProgram(), Color4B(235, 235, 225, 255), Color3B::white(), n.getDisplayedOpacity()};
+    Shade shade{n.getProgram(), Color4B(235, 235, 225, 255), Color3B::white(), _tone.opacity};
     _canvas.drawQuad(q, shade, mask);
 }
 

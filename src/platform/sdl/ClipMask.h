@@ -21,6 +21,11 @@ public:
 
     uint8_t at(int x, int y) const;
 
+    // Names what the region shows: the same key from frame to frame means the same
+    // coverage (the masks it reads stamped from the same shapes, within the same regions).
+    uint64_t key() const { return _key; }
+    void setKey(uint64_t key) { _key = key; }
+
     enum class Cover { Hidden, Full, Partial };
     // The coverage of columns [x0, x1) of row y, all inside the bounds, into out[0..x1-x0);
     // out is filled only when the answer is Partial.
@@ -34,6 +39,7 @@ private:
     const ClipMask* _outer;
     PixelBox _bounds;
     bool _box;
+    uint64_t _key = 0;
 };
 
 }  // namespace platform::sdl

@@ -243,10 +243,11 @@ __attribute__((target("avx2"))) void RowBlend::avx2Columns(Color4B* dst, const C
         blendCovered8(dst + i, s, coverage ? coverage + i : nullptr);
     }
     if (i == n) return;
-    const __m256i lanes = tailLanes(n - i);
-    const __m256i at = _mm256_maskload_epi32(columns + i, lanes);
-    blendTail(dst + i, _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, lanes, 4),
-              coverage ? coverage + i : nullptr, n - i, lanes);
+    // The last few texels loaded one by one: a masked gather costs more than the loads.
+    alignas(32) int tail[8] = {};
+    for (size_t k = i; k < n; ++k) tail[k - i] = base[columns[k]];
+    blendTail(dst + i, _mm256_load_si256(reinterpret_cast<const __m256i*>(tail)), coverage ? coverage + i : nullptr,
+              n - i, tailLanes(n - i));
 }
 
 bool RowBlend::hasAvx2() {

@@ -26,34 +26,14 @@
 #include "support/Harness.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
+#include "TestPictures.h"
 
 using namespace platform;
 
 namespace {
 
-// A picture with clear, soft and opaque texels, written where sprites find it.
-void writePicture(const std::string& path, int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> byte(0, 255), pick(0, 9);
-    sdl::Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int p = pick(rng);
-            const auto a = static_cast<uint8_t>(p < 3 ? 0 : (p < 7 ? 255 : byte(rng)));
-            img.set(x, y, Color4B(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
-                                  static_cast<uint8_t>(byte(rng)), a));
-        }
-    ASSERT_TRUE(img.writePng(path));
-}
-
-// A picture without a see-through texel, which hides whatever it is drawn over.
-void writeOpaquePicture(const std::string& path, int w, int h) {
-    sdl::Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.set(x, y, Color4B(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x ^ y), 255));
-    ASSERT_TRUE(img.writePng(path));
-}
+using test::writeOpaquePicture;
+using test::writePicture;
 
 class ClipMasks : public ::testing::Test {
 protected:
@@ -72,18 +52,7 @@ protected:
     ::testing::AssertionResult drawBoth() {
         fast.render(scene.get());
         slow.render(scene.get());
-        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << "frame sizes differ";
-        size_t differ = 0, first = a.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!(a[i] == b[i])) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        if (differ == 0) return ::testing::AssertionSuccess();
-        const int w = fast.frame().width();
-        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
-                                             << first / w << ")";
+        return test::sameFrames(fast.frame(), slow.frame());
     }
     int stampsOf(const std::function<void()>& change) {
         const int before = fast.masksStamped();
@@ -388,6 +357,10 @@ TEST_F(ClipMasks, WhatOpaqueDrawingsCoverWhollyIsLeftOutOfTheSameFrame) {
 // into a kept copy and drawn from it, frame for frame the slow forms' pixels; a shade that
 // changes every frame gets none, and a copy no longer drawn goes a frame later.
 TEST_F(ClipMasks, PicturesDrawnWithTheSameShadeAreShadedOnceAndDrawTheSameFrames) {
+    // A floor beneath everything that changes a shade each frame: every frame draws every
+    // picture again (a frame drawn as the last one was is left as it was).
+    auto floor = LayerColor::create(Color4B(10, 10, 10, 255), 640, 960);
+    scene->addChild(floor);
     auto sprite = [&](const char* file, Vec2 at, float scale) {
         auto s = Sprite::create(file);
         s->setPosition(at);
@@ -421,6 +394,7 @@ TEST_F(ClipMasks, PicturesDrawnWithTheSameShadeAreShadedOnceAndDrawTheSameFrames
     const size_t copies[] = {0, 5, 5, 5, 4};
     for (int frame = 0; frame < 5; ++frame) {
         fading->setOpacity(static_cast<uint8_t>(250 - 30 * frame));
+        floor->setColor(Color3B(static_cast<uint8_t>(10 + frame), 10, 10));
         if (frame == 3) grey->removeFromParent();
         ASSERT_TRUE(drawBoth()) << "frame " << frame;
         EXPECT_EQ(fast.shadedCopies(), copies[frame]) << "frame " << frame;

@@ -17,6 +17,7 @@
 #include "platform/ui/Layout.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "TestPictures.h"
 
 using namespace platform;
 
@@ -28,6 +29,8 @@ protected:
         FileUtils::getInstance().addSearchPath(test::fixturesFolder(), true);
         TextureSource::setSearchRoots({test::fixturesFolder()});
         scene = h.runScene();
+        floor = LayerColor::create(Color4B(10, 10, 10, 255), 640, 960);
+        scene->addChild(floor);
         // Something beneath the texts, so that their blending shows.
         auto ground = LayerColor::create(Color4B(60, 110, 160, 255), 640, 480);
         scene->addChild(ground);
@@ -35,20 +38,13 @@ protected:
     }
     void TearDown() override { TextureSource::reset(); }
 
+    // The floor beneath everything changes a shade every frame, so that every frame draws
+    // its texts again (a frame drawn as the last one was is left as it was).
     ::testing::AssertionResult drawBoth() {
+        floor->setColor(++frames % 2 ? Color3B(10, 10, 10) : Color3B(11, 10, 10));
         fast.render(scene.get());
         slow.render(scene.get());
-        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
-        size_t differ = 0, first = a.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!(a[i] == b[i])) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        if (differ == 0) return ::testing::AssertionSuccess();
-        const int w = fast.frame().width();
-        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
-                                             << first / w << ")";
+        return test::sameFrames(fast.frame(), slow.frame());
     }
     // Frames drawn after `change`, all matching; how many compositions they made.
     int composedOver(int frames, const std::function<void()>& change = [] {}) {
@@ -66,6 +62,8 @@ protected:
 
     test::Harness h;
     std::shared_ptr<Scene> scene;
+    std::shared_ptr<LayerColor> floor;
+    int frames = 0;
     sdl::CanvasRenderer fast{Size(640, 960), std::make_shared<sdl::FontCache>()};
     sdl::CanvasRenderer slow{Size(640, 960), std::make_shared<sdl::FontCache>()};
 };
