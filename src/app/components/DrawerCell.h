@@ -40,6 +40,13 @@ public:
     const platform::Json& states() const { return *_states; }
     // Whether a point (world space) lies on the cell.
     bool isTouchInRect(platform::Vec2 point) const;
+    // Whether a point (world space) lies on the item's icon, whose own tap it is; none by
+    // default (an icon that handles its own taps).
+    virtual bool isTouchInIconRect(platform::Vec2) const { return false; }
+    // Opens the drawer (sliding it out with `animate`) and closes it again.
+    virtual void addTaskInfo(bool animate = true) = 0;
+    virtual void removeTaskInfo() = 0;
+    bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
 
 protected:
     // The icon's quality frame and the name's colour, by the nodes' names in the card.

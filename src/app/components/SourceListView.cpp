@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ActionInterval.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -36,6 +37,19 @@ void SourceListView::onTap(platform::Vec2 worldPoint, platform::ui::Widget* send
     auto keep = shared_from_this();
     auto listener = _onClick;  // the listener may replace itself or rebuild the list
     listener(worldPoint, sender);
+}
+
+void SourceListView::setRowTapListener(RowTap onRow) {
+    // The listener is the list's own: it never outlives the list it asks.
+    _onClick = [this, onRow = std::move(onRow)](platform::Vec2 point, platform::ui::Widget* sender) {
+        if (const auto index = shownRowAt(point)) onRow(*index, sender && sender->getName() == "Button_iconBg");
+    };
+}
+
+void SourceListView::slideIn(float distance, float seconds) {
+    const platform::Vec2 place = getPosition();
+    setPositionX(place.x + distance);
+    runAction(platform::MoveTo::create(seconds, place));
 }
 
 void SourceListView::reloadData() {

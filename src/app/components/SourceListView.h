@@ -26,6 +26,9 @@ public:
 
     // `sender`: the widget inside the list the touch began on (null: the list itself).
     using ClickListener = std::function<void(platform::Vec2 worldPoint, platform::ui::Widget* sender)>;
+    // A tap on a row in view: its index, and whether the touch began on the row's icon
+    // button ("Button_iconBg"), whose own tap has been handled.
+    using RowTap = std::function<void(int index, bool onIcon)>;
 
     static std::shared_ptr<SourceListView> create(platform::Size viewSize, float rowHeight);
     // A source of one cell a row: `makeCell` makes the cell of an index below `count()`
@@ -56,6 +59,10 @@ public:
     // fills the rows that come into view.
     void jumpToRow(int index, float offset);
     void setClickListener(ClickListener listener) { _onClick = std::move(listener); }
+    // A click listener that hands on only taps on a row in view.
+    void setRowTapListener(RowTap onRow);
+    // Enters from `distance` to the right of where it stands, in `seconds`.
+    void slideIn(float distance, float seconds);
     int numberOfRows() const { return _count; }
     // The holder of the row now in view at that index; null when it is not in view.
     platform::ui::WidgetPtr rowAt(int index) const;

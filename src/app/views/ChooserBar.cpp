@@ -50,15 +50,14 @@ void ChooserBar::addPlate(platform::Node& view, int z) {
 }
 
 std::shared_ptr<SourceListView> ChooserBar::addList(platform::Node& view, int z, float width, float rowHeight,
-                                                    SourceListView::Source source,
-                                                    std::function<void(platform::Vec2, platform::ui::Widget*)> onClick) {
+                                                    SourceListView::Source source, SourceListView::RowTap onRow) {
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     auto list = SourceListView::create(platform::Size(width, 660 + sub), rowHeight);
     list->setName("listView");
     list->setPosition(platform::Vec2(10, 80 + 60 - sub));
     list->setClippingEnabled(true);
     list->setSource(std::move(source));
-    list->setClickListener(std::move(onClick));
+    list->setRowTapListener(std::move(onRow));
     view.addChild(list, z);
     list->reloadData();
     return list;

@@ -35,11 +35,10 @@ public:
     // its own lines on it.
     static void addPlate(platform::Node& view, int z);
     // The chooser's list "listView" above the bar, `width` wide with rows `rowHeight` high,
-    // clipped, its rows from `source` and its taps to `onClick`; added to `view` at `z`
-    // and filled.
+    // clipped, its rows from `source` and the taps on its rows to `onRow`; added to `view`
+    // at `z` and filled.
     static std::shared_ptr<SourceListView> addList(platform::Node& view, int z, float width, float rowHeight,
-                                                   SourceListView::Source source,
-                                                   std::function<void(platform::Vec2, platform::ui::Widget*)> onClick);
+                                                   SourceListView::Source source, SourceListView::RowTap onRow);
 
     std::shared_ptr<platform::ui::Text> chosen;
     std::shared_ptr<platform::ui::Text> needed;

@@ -6,6 +6,7 @@
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/ChooserBar.h"
+#include "app/views/CityViewClass.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -17,7 +18,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
@@ -30,17 +30,9 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(ChosExp::FOLDER, ChosExp::VIEW,
-                            {[] { return platform::ui::create<ChosExp>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chooser = dynamic_cast<ChosExp*>(&view)) chooser->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<ChosExp>();
 
 constexpr float kBarY = 60;
-constexpr float kEntrySeconds = 0.3f;
 const platform::Color4B kCaptionColour(255, 198, 0, 255);
 
 std::shared_ptr<platform::ui::Text> label(const std::string& text, float size) {
@@ -90,10 +82,7 @@ void ChosExp::addBtm() {
     _nedExp->setPosition(platform::Vec2(30 + neededCaption->getContentSize().width, kBarY - 18 - sub));
     addChild(_nedExp, kFrameZ + 2);
     // Always the object's own confirm: a subclass that replaces it changes what the bar does.
-    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 540, whileAliveForLife([this](platform::ui::Widget*) {
-        if (g_guideManager) g_guideManager->nextStep();
-        confirm();
-    }));
+    addConfirm(540);
 }
 
 void ChosExp::receive(const Json& data) {
@@ -134,42 +123,8 @@ bool ChosExp::isChosen(int64_t id) const {
 }
 
 void ChosExp::showList() {
-    if (_listView) _listView->removeFromParent();
-    auto rows = SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
-        const auto pets = candidates();
-        return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
-                                      whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
-                                      weak_from_this(), isChosen(pets[at]->getID()));
-    });
-    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        if (!_listView) return;
-        if (const auto index = _listView->shownRowAt(point))
-            onTouchListener(*index, sender && sender->getName() == "Button_iconBg");
-    });
-    _listView = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
+    showPets();
     if (g_guideManager) g_guideManager->register_(kGuideList, _listView);
-    if (listEffect) {
-        listEffect = false;
-        const platform::Vec2 place = _listView->getPosition();
-        _listView->setPositionX(place.x + kItemWidth);
-        _listView->runAction(platform::MoveTo::create(kEntrySeconds, place));
-    }
-}
-
-std::shared_ptr<SeleSpriteCell> ChosExp::cellAt(int index) const {
-    return _listView ? std::dynamic_pointer_cast<SeleSpriteCell>(_listView->cellIn(index)) : nullptr;
-}
-
-void ChosExp::onTouchListener(int index, bool onIcon) {
-    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
-    if (g_guideManager) g_guideManager->nextStep();
-    auto cell = cellAt(index);
-    if (!cell) return;
-    if (onIcon || cell->getBtnIconPressed()) {
-        cell->setBtnIconPressed(false);
-        return;
-    }
-    toggle(*cell);
 }
 
 void ChosExp::toggle(SeleSpriteCell& cell) {
@@ -222,16 +177,14 @@ void ChosExp::updExp() {
     if (_getExp) _getExp->setString(std::to_string(chosenExp()));
 }
 
-void ChosExp::backToFrame(const Json& list) {
+void ChosExp::backToTab(const Json& list) {
     _returnTag = true;
-    if (!g_sceneManager) return;
-    g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "FuncsView"}, {"headerStyle", "in"}, {"footerStyle", "in"}},
-                                  Json{{"selViewIndex", 1}, {"data", _data ? Json(_data->getID()) : Json()}, {"addition", list}});
+    backToFrame(Json{{"selViewIndex", 1}, {"addition", list}});
 }
 
-void ChosExp::confirm() { backToFrame(*_selectList); }
+void ChosExp::confirm() { backToTab(*_selectList); }
 
-void ChosExp::closeBtnClick() { backToFrame(*_returnList); }
+void ChosExp::closeBtnClick() { backToTab(*_returnList); }
 
 void ChosExp::onEnter() {
     PanelBaseView::onEnter();

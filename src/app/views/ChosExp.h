@@ -3,7 +3,7 @@
 // give the shown pet their experience, with the experience chosen and the experience still
 // needed to the next level, handed back to the level-up tab of the development frame.
 //
-// It is also the base of the other experience choosers: a subclass keeps the panel, the
+// It may also be the base of other experience choosers: a subclass keeps the panel, the
 // bottom bar (`addBtm`: `_getExp`, `_nedExp`, `_confirm`) and the confirm button, whose
 // click always reaches `confirm` of the object, and replaces the list, its rules and the
 // way back through the virtual operations below.
@@ -14,21 +14,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
+#include "app/views/PetChooser.h"
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
-
-class Pet;
-class SeleSpriteCell;
-class SourceListView;
 
 namespace platform::ui {
-class Button;
 class Text;
-class Widget;
 }  // namespace platform::ui
 
-class ChosExp : public platform::ui::Screen<PanelBaseView> {
+class ChosExp : public PetChooser {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "ChosExp";
@@ -40,9 +33,8 @@ public:
     static constexpr const char* kGuideList = "views.genius.ChosExp.listView";
     static constexpr const char* kGuideCell = "views.genius.ChosExp.cell.";
     static constexpr size_t kSlots = 5;
-    static constexpr float kItemWidth = 620, kItemHeight = 180;
-    static constexpr int kTextTitle = 101026, kTextChosen = 101151, kTextNeeded = 101191, kTextConfirm = 101192,
-                         kTextFull = 101101, kTextEnough = 101119;
+    static constexpr int kTextTitle = 101026, kTextChosen = 101151, kTextNeeded = 101191, kTextFull = 101101,
+                         kTextEnough = 101119;
 
     ChosExp();
     ~ChosExp() override;
@@ -54,32 +46,24 @@ public:
     // The pet and the caller's list itself, which the chooser changes in place.
     void receiveList(std::shared_ptr<Pet> pet, std::shared_ptr<platform::Json> list);
     virtual void showList();
-    // The list's content, asked anew for the count and for each cell.
-    virtual std::vector<std::shared_ptr<Pet>> candidates() const;
+    std::vector<std::shared_ptr<Pet>> candidates() const override;
     // A chosen id goes into the first empty slot; an unchosen one clears the first slot
     // holding it.
     virtual void changeSelectList(int64_t id, bool chosen);
-    // A click on the cell at that list index (from 0); `onIcon`: the touch began on the
-    // cell's picture, whose own tap has already been handled.
-    virtual void onTouchListener(int index, bool onIcon);
     // Whether one more pet may be chosen: fewer than five are, and the chosen experience
     // does not already cover the way to the role level.
     virtual bool canSelect(int64_t exp);
     virtual void updExp();
-    virtual void confirm();
+    void confirm() override;
     void closeBtnClick() override;
 
     // ---- what the chooser holds ----
-    const std::shared_ptr<Pet>& getData() const { return _data; }
     const std::shared_ptr<platform::Json>& getSelectList() const { return _selectList; }
     const platform::Json& getReturnList() const { return *_returnList; }
     int64_t getNeedMaxExp() const { return _needMaxExp; }
     int64_t chosenExp() const;
-    const std::shared_ptr<SourceListView>& listView() const { return _listView; }
-    std::shared_ptr<SeleSpriteCell> cellAt(int index) const;
     const std::shared_ptr<platform::ui::Text>& getExpLabel() const { return _getExp; }
     const std::shared_ptr<platform::ui::Text>& needExpLabel() const { return _nedExp; }
-    const std::shared_ptr<platform::ui::Button>& confirmButton() const { return _confirm; }
 
     void onEnter() override;
     void onExit() override;
@@ -88,17 +72,13 @@ protected:
     void init() override;
     void addBtm();
     // Back to tab 1 of the development frame with that list.
-    void backToFrame(const platform::Json& list);
-    bool isChosen(int64_t id) const;
-    void toggle(SeleSpriteCell& cell);
+    void backToTab(const platform::Json& list);
+    bool isChosen(int64_t id) const override;
+    void toggle(SeleSpriteCell& cell) override;
 
-    std::shared_ptr<Pet> _data;
     std::shared_ptr<platform::Json> _selectList;
     std::unique_ptr<platform::Json> _returnList;
     int64_t _needMaxExp = 0;
-    bool listEffect = true;
     bool _returnTag = false;
-    std::shared_ptr<SourceListView> _listView;
     std::shared_ptr<platform::ui::Text> _getExp, _nedExp;
-    std::shared_ptr<platform::ui::Button> _confirm;
 };

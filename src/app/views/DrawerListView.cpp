@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/components/DrawerCell.h"
 #include "app/components/SourceListView.h"
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/utility/lazy.h"
 #include "app/views/EmptyBag.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
 #include "managers/ObtainManager.h"
 #include "managers/SceneManager.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
@@ -38,15 +41,49 @@ void DrawerListView::putBackground(const char* image) {
     CityScene::putBackground(image);
 }
 
-std::shared_ptr<platform::ui::Button> DrawerListView::addSaleButton(std::function<void()> onPress) {
-    auto button = platform::ui::Button::create(kSaleImage);
-    button->setName("btnSale");
-    button->setPosition(platform::Vec2(585, 852));
-    button->setPressedActionEnabled(true);
-    button->setZoomScale(0.1f);
-    button->addClickEventListener(whileAlive([press = std::move(onPress)](platform::ui::Widget*) { press(); }));
-    addChild(button, kTabZ);
-    return button;
+void DrawerListView::addSaleButton(std::function<void()> onPress) {
+    _saleButton = platform::ui::Button::create(kSaleImage);
+    _saleButton->setName("btnSale");
+    _saleButton->setPosition(platform::Vec2(585, 852));
+    _saleButton->setPressedActionEnabled(true);
+    _saleButton->setZoomScale(0.1f);
+    _saleButton->addClickEventListener(whileAlive([press = std::move(onPress)](platform::ui::Widget*) { press(); }));
+    addChild(_saleButton, kTabZ);
+}
+
+void DrawerListView::addTabRedPoint(int tab) {
+    if (auto button = _group ? _group->getButtonByIndex(tab) : nullptr) _redPoint = lazy::addRedPoint(button, {135, 20}, 5);
+}
+
+void DrawerListView::setDrawer(platform::Node& cell, bool open) {
+    if (auto* drawer = dynamic_cast<DrawerCell*>(&cell)) {
+        if (open)
+            drawer->addTaskInfo();
+        else
+            drawer->removeTaskInfo();
+    }
+}
+
+int DrawerListView::drawerCellAt(platform::Vec2 point) const {
+    if (!_list) return 0;
+    int position = 0;
+    for (const auto& [index, holder] : _list->shownRows()) {
+        if (holder->getChildren().empty()) continue;
+        if (auto* cell = dynamic_cast<DrawerCell*>(holder->getChildren().front().get()))
+            if (cell->isTouchInRect(point) && !cell->isTouchInIconRect(point)) position = index + 1;
+    }
+    return position;
+}
+
+bool DrawerListView::isOnOpenDrawer(int position, platform::Vec2 point) const {
+    auto* cell = dynamic_cast<DrawerCell*>(cellAt(position).get());
+    return cell && cell->isOpenTaskInfo() && cell->convertToNodeSpace(point).y < DrawerCell::kInfoHeight;
+}
+
+void DrawerListView::toggleDrawer(int position) {
+    const bool wasOpen = _places.tab(1).selected == position;
+    fold();
+    if (!wasOpen) unfold(position);
 }
 
 void DrawerListView::buildList(int tab) {
@@ -73,8 +110,7 @@ void DrawerListView::buildList(int tab) {
     _list->reloadData();
     if (tab >= 0 && tab < static_cast<int>(_listShown.size()) && !_listShown[tab]) {
         _listShown[tab] = true;
-        _list->setPositionX(kItemWidth);
-        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(0, bottom)));
+        _list->slideIn(kItemWidth, kEntrySeconds);
     }
     if (const auto& place = _places.tab(tab); place.first) _list->jumpToRow(std::max(1, *place.first) - 1, place.offset);
     if (const char* key = guideListKey(); key && g_guideManager && isRunning()) g_guideManager->register_(key, _list);

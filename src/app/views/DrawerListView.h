@@ -12,6 +12,7 @@
 // position and opens or closes a cell's drawer; the rest is here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ public:
     platform::NodePtr cellAt(int position) const;
     const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
     const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
+    // The sale button and the red point on a tab's button; null where the list has none.
+    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
+    std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
     // The return record as it stands now.
     virtual platform::Json returnRecord() const = 0;
 
@@ -68,8 +72,9 @@ protected:
     virtual void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender) = 0;
     // The server id of the object at that position of tab 1; nothing past the end.
     virtual std::optional<int64_t> objectIDAt(int position) const = 0;
-    // Opens (`open`) or closes the drawer of a cell of tab 1 now on screen.
-    virtual void setDrawer(platform::Node& cell, bool open) = 0;
+    // Opens (`open`) or closes the drawer of a cell of tab 1 now on screen: a drawer cell's
+    // own by default.
+    virtual void setDrawer(platform::Node& cell, bool open);
     // The key under which the tutorial knows the list; null for none.
     virtual const char* guideListKey() const { return nullptr; }
     // The view's system id: a way to obtain things that came from it keeps its record.
@@ -78,8 +83,18 @@ protected:
     // ---- the shared parts ----
     // The picture on the city's background layer.
     void putBackground(const char* image);
-    // The sale button at the top right, on the tab row.
-    std::shared_ptr<platform::ui::Button> addSaleButton(std::function<void()> onPress);
+    // The sale button at the top right, on the tab row (`saleButton()`).
+    void addSaleButton(std::function<void()> onPress);
+    // The red point on the button of that tab (`redPoint()`), hidden or shown by the view.
+    void addTabRedPoint(int tab);
+    // The position (from 1) of the drawer cell under a point (world space), off its icon;
+    // 0 for none.
+    int drawerCellAt(platform::Vec2 worldPoint) const;
+    // Whether a point (world space) falls on the open drawer of the cell at that position,
+    // whose buttons take the tap.
+    bool isOnOpenDrawer(int position, platform::Vec2 worldPoint) const;
+    // Folds the open drawer, and unfolds the one at `position` unless that was the one.
+    void toggleDrawer(int position);
     // Makes the shown tab's list anew (the view has taken the tab's objects), slides it in
     // the first time a tab shows, and scrolls to the place the tab was left at.
     void buildList(int tab);
@@ -108,4 +123,6 @@ private:
     std::shared_ptr<platform::Node> _countBox;
     std::shared_ptr<platform::ui::Text> _countLabel;
     std::shared_ptr<EmptyBag> _emptyBag;
+    std::shared_ptr<platform::ui::Button> _saleButton;
+    std::weak_ptr<platform::Node> _redPoint;
 };

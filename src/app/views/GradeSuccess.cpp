@@ -39,8 +39,10 @@ std::string whole(double value) { return std::to_string(static_cast<int64_t>(std
 
 float widthOf(const std::shared_ptr<platform::Node>& node) { return node ? node->getContentSize().width : 0; }
 
-// The rising marker's endless move: 5 down while fading out, 5 up while fading in.
-void startMarker(const std::shared_ptr<platform::Node>& marker) {
+
+}  // namespace
+
+void GradeSuccess::startMarker(const std::shared_ptr<platform::Node>& marker) {
     if (!marker) return;
     marker->setRotation(-90);
     marker->runAction(platform::RepeatForever::create(platform::Sequence::create(
@@ -49,8 +51,6 @@ void startMarker(const std::shared_ptr<platform::Node>& marker) {
          platform::Spawn::create({platform::MoveBy::create(kMarkerSeconds, platform::Vec2(0, 5)),
                                   platform::FadeIn::create(kMarkerSeconds)})})));
 }
-
-}  // namespace
 
 std::shared_ptr<GradeSuccess> GradeSuccess::open(const std::shared_ptr<Pet>& pet, std::optional<std::string> source) {
     if (!g_tipManager || !pet) return nullptr;

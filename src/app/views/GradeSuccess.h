@@ -54,6 +54,10 @@ public:
     virtual void releaseEffects();
     bool onTouch_(TouchType type) override;
 
+    // The rising marker of a value that grows: turned upright, it moves 5 down while fading
+    // out and 5 up while fading in, for ever.
+    static void startMarker(const std::shared_ptr<platform::Node>& marker);
+
     // Whether the first second has passed (the mark shows and a tap closes).
     bool isReady() const { return _ready; }
     const std::shared_ptr<Pet>& getData() const { return _data; }

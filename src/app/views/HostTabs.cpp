@@ -5,9 +5,13 @@
 #include "managers/SystemFuncsManager.h"
 
 std::vector<std::string> HostTabs::labels(const char* system, int count) {
+    return labels(system, std::vector<std::string>(static_cast<size_t>(count)));
+}
+
+std::vector<std::string> HostTabs::labels(const char* system, std::vector<std::string> fallback) {
     if (g_systemModelManager)
         if (auto names = g_systemModelManager->getSystemFuncsNames(system)) return *names;
-    return std::vector<std::string>(static_cast<size_t>(count));
+    return fallback;
 }
 
 BaseListView::Options HostTabs::options() {

@@ -15,6 +15,8 @@ public:
 
     // The names of `system`'s functions, or `count` empty labels without them.
     static std::vector<std::string> labels(const char* system, int count);
+    // The names of `system`'s functions, or `fallback` without them.
+    static std::vector<std::string> labels(const char* system, std::vector<std::string> fallback);
     static BaseListView::Options options();
     static void place(UIGroup* group);
 };

@@ -12,7 +12,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/Json.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
@@ -101,23 +100,14 @@ void SellGearView::initListView() {
         const int position = static_cast<int>(at) + 1;
         return cellAt(at, position, _selection.isSelected(position));
     }));
-    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        onListClick(point, sender);
-    }));
+    _list->setRowTapListener(whileAlive([this](int index, bool onIcon) { selectAt(index + 1, onIcon); }));
     addChild(_list, kFrameZ + 1);
     _list->reloadData();
     // The entrance plays when the panel first opens, not after a sale.
     if (_listEffect) {
         _listEffect = false;
-        _list->setPositionX(10 + kItemWidth);
-        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(10, bottom)));
+        _list->slideIn(kItemWidth, kEntrySeconds);
     }
-}
-
-void SellGearView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
-    if (!_list) return;
-    if (const auto index = _list->shownRowAt(point))
-        selectAt(*index + 1, sender && sender->getName() == "Button_iconBg");
 }
 
 void SellGearView::selectAt(int position, bool onIcon) {

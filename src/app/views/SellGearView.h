@@ -109,8 +109,6 @@ private:
     // sell button calls sendSale.
     virtual void askSale(const std::vector<int64_t>& ids) = 0;
 
-    void onListClick(platform::Vec2 point, platform::ui::Widget* sender);
-
     const Sale _sale;
     SaleSelection _selection;
     int64_t _sellGold = 0;

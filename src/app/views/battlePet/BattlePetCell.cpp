@@ -45,13 +45,13 @@ std::shared_ptr<BattlePetCell> BattlePetCell::create(int position) {
 
 void BattlePetCell::build() {
     setContentSize(platform::Size(CellDrawer::kWidth, CellDrawer::kHeight));
-    _layout = platform::ui::LayoutReader::load(kLayout);
-    if (!_layout) return;
+    auto layout = platform::ui::LayoutReader::load(kLayout);
+    if (!layout) return;
     _card = platform::Node::create();
     _card->setContentSize(platform::Size(CellDrawer::kWidth, CellDrawer::kHeight));
-    _layout->setAnchorPoint(platform::Vec2(0, 0));
-    _layout->setPosition(kCardX, kCardY);
-    _card->addChild(_layout);
+    layout->setAnchorPoint(platform::Vec2(0, 0));
+    layout->setPosition(kCardX, kCardY);
+    _card->addChild(layout);
     addChild(_card, 1);
     for (const char* name : {"lbl2", "lbl3", "lbl4"})
         if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
@@ -74,7 +74,7 @@ void BattlePetCell::build() {
 
 void BattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
     _battlePet = std::move(battlePet);
-    if (!_battlePet || !_layout) return;
+    if (!_battlePet || !_card) return;
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
     if (auto icon = part("battlePetIcon"))
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItem(row, c_Icon::ShowNoName);
@@ -147,12 +147,7 @@ void BattlePetCell::showCaps() {
         }
 }
 
-void BattlePetCell::removeTaskInfo() {
-    if (!_info) return;
-    _info->removeFromParent();
-    _info.reset();
-    CellDrawer::layOut(*this, _card, false);
-}
+void BattlePetCell::removeTaskInfo() { closeDrawer(); }
 
 void BattlePetCell::cmd(int i) {
     if (!_battlePet || !g_battlePetManager) return;
@@ -166,12 +161,6 @@ void BattlePetCell::cmd(int i) {
 
 void BattlePetCell::showInfoTip() {
     if (g_tipManager && _battlePet) g_tipManager->showTipLayerWithParams(kInfoTip, Json{{"battlePetID", _battlePet->getID()}});
-}
-
-bool BattlePetCell::isTouchInRect(platform::Vec2 point) const {
-    const platform::Vec2 local = convertToNodeSpace(point);
-    const platform::Size size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
 void BattlePetCell::onEnter() {

@@ -11,15 +11,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/components/BaseCell.h"
+#include "app/components/DrawerCell.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/ScopedNode.h"
 
 class BattlePet;
 
-class BattlePetCell : public platform::ScopedNode<BaseCell> {
+class BattlePetCell : public platform::ScopedNode<DrawerCell> {
 public:
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetCell.json";
     static constexpr const char* kInfoLayout = "ccs/battlePet/BattlePetCellInfo.json";
@@ -37,23 +36,11 @@ public:
     void setData(std::shared_ptr<BattlePet> battlePet);
     const std::shared_ptr<BattlePet>& getData() const { return _battlePet; }
 
-    void addTaskInfo(bool animate = true);
-    void removeTaskInfo();
-    bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
+    void addTaskInfo(bool animate = true) override;
+    void removeTaskInfo() override;
     // Drawer button i: 1 level, 2 star, 3 refine.
     void cmd(int i);
     void showInfoTip();
-    bool isTouchInRect(platform::Vec2 point) const;
-    // The icon handles its own taps.
-    bool isTouchInIconRect(platform::Vec2) const { return false; }
-    // A widget of the drawer (while it is open) or else of the card, as a W; a name in
-    // neither, or a widget of another type, is a log line.
-    template <class W = platform::Node>
-    std::shared_ptr<W> part(const std::string& name) const {
-        if (_info)
-            if (auto found = platform::ui::findPart<W>(_info, name, kind(), true)) return found;
-        return _layout ? platform::ui::findPart<W>(_layout, name, kind()) : nullptr;
-    }
     // The state mark as the formation's replies leave it.
     void onFormationReply(const platform::Json& event, bool joined);
 
@@ -65,5 +52,4 @@ private:
     void showCaps();
 
     std::shared_ptr<BattlePet> _battlePet;
-    platform::NodePtr _card, _layout, _info;
 };

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SourceListView.h"
-#include "app/scenes/CityScene.h"
 #include "app/views/ChooserBar.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/battlePet/BattlePetChosExpCell.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "config/Texts.h"
@@ -25,32 +25,15 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(BattlePetChosExp::FOLDER, BattlePetChosExp::VIEW,
-                            {[] { return platform::ui::create<BattlePetChosExp>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chooser = dynamic_cast<BattlePetChosExp*>(&view)) chooser->receive(data);
-                             }});
-    return true;
-}();
-
+const bool registered = CityViewClass::addReceiving<BattlePetChosExp>();
 
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
 
 }  // namespace
 
-BattlePetChosExp::BattlePetChosExp() { setName(VIEW); }
+BattlePetChosExp::BattlePetChosExp() : SlotChooser(kTextTitle, kTextConfirm) { setName(VIEW); }
 
 BattlePetChosExp::~BattlePetChosExp() = default;
-
-void BattlePetChosExp::init() {
-    setTitle(texts::get(kTextTitle));
-    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
-                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    _chosen = bar.chosen;
-    _needed = bar.needed;
-    _confirm = bar.confirm;
-}
 
 void BattlePetChosExp::receive(const Json& params) {
     if (!params.is_object()) return;
@@ -93,13 +76,11 @@ void BattlePetChosExp::showList() {
         const int index = static_cast<int>(at);
         return BattlePetChosExpCell::create(_units[at], index + 1, isTicked(index));
     });
-    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        if (!_list) return;
-        // A tap on the icon is the icon's: it opens the item's information.
-        if (sender && sender->getName() == "Button_iconBg") return;
-        if (const auto index = _list->shownRowAt(point)) onCellTap(*index);
-    });
-    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
+    // A tap on the icon is the icon's: it opens the item's information.
+    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows),
+                                whileAliveForLife([this](int index, bool onIcon) {
+                                    if (!onIcon) onCellTap(index);
+                                }));
 }
 
 std::shared_ptr<BattlePetChosExpCell> BattlePetChosExp::cellAt(int index) const {

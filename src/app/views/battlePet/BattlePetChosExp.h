@@ -15,27 +15,19 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
+#include "app/views/SlotChooser.h"
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
 
 class BattlePet;
 class BattlePetChosExpCell;
 class Item;
-class SourceListView;
 
-namespace platform::ui {
-class Button;
-class Text;
-}  // namespace platform::ui
-
-class BattlePetChosExp : public platform::ui::Screen<PanelBaseView> {
+class BattlePetChosExp : public SlotChooser {
 public:
     static constexpr const char* FOLDER = "battlePet";
     static constexpr const char* VIEW = "BattlePetChosExp";
     static constexpr int kSystem = 5220;
     static constexpr size_t kSlots = 5;
-    static constexpr float kItemWidth = 620, kItemHeight = 180;
     static constexpr int kTextTitle = 101025, kTextChosen = 101151, kTextNeeded = 101191, kTextConfirm = 101192,
                          kTextFull = 101118, kTextEnough = 101119;
 
@@ -47,7 +39,7 @@ public:
     void receive(const platform::Json& params);
     // A tap on the row at that list index (from 0).
     void onCellTap(int index);
-    void confirm();
+    void confirm() override;
     void closeBtnClick() override;
 
     // ---- what the chooser holds ----
@@ -58,14 +50,9 @@ public:
     bool isTicked(int index) const;
     int64_t chosenExp() const;
     int64_t capExp() const { return _capExp; }
-    const std::shared_ptr<SourceListView>& listView() const { return _list; }
     std::shared_ptr<BattlePetChosExpCell> cellAt(int index) const;
-    const std::shared_ptr<platform::ui::Text>& chosenLabel() const { return _chosen; }
-    const std::shared_ptr<platform::ui::Text>& neededLabel() const { return _needed; }
-    const std::shared_ptr<platform::ui::Button>& confirmButton() const { return _confirm; }
 
 private:
-    void init() override;
     void showList();
     void redrawTicks();
     void updExp();
@@ -76,7 +63,4 @@ private:
     std::array<int64_t, kSlots> _cameWith{};
     int64_t _capExp = 0;
     std::vector<std::shared_ptr<Item>> _units;
-    std::shared_ptr<SourceListView> _list;
-    std::shared_ptr<platform::ui::Text> _chosen, _needed;
-    std::shared_ptr<platform::ui::Button> _confirm;
 };

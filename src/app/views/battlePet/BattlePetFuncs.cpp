@@ -1,12 +1,13 @@
 #include "app/views/battlePet/BattlePetFuncs.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/HostTabs.h"
+#include "app/views/TabMakers.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "managers/SceneManager.h"
@@ -21,28 +22,13 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(BattlePetFuncs::FOLDER, BattlePetFuncs::VIEW,
-                            {[] { return platform::ui::create<BattlePetFuncs>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* host = dynamic_cast<BattlePetFuncs*>(&view)) host->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<BattlePetFuncs>();
 
-std::map<int, BattlePetFuncs::TabMaker>& tabs() {
-    static std::map<int, BattlePetFuncs::TabMaker> table;
-    return table;
-}
+using Tabs = TabMakers<BattlePetFuncs, BattlePetFuncs::TabMaker>;
 
 }  // namespace
 
-void BattlePetFuncs::registerTab(int tab, TabMaker maker) {
-    if (maker)
-        tabs()[tab] = std::move(maker);
-    else
-        tabs().erase(tab);
-}
+void BattlePetFuncs::registerTab(int tab, TabMaker maker) { Tabs::set(tab, std::move(maker)); }
 
 BattlePetFuncs::BattlePetFuncs()
     : Screen(HostTabs::labels("battlePetFuncs", kTabs), HostTabs::options()), _given(std::make_unique<Json>(Json::array())) {
@@ -78,8 +64,7 @@ void BattlePetFuncs::showListByType(int tab) {
     _curLayer.reset();
     // A tab chosen by its button finds the base's fresh (empty) table: an empty list.
     *_given = addition().is_array() ? addition() : Json::array();
-    auto it = tabs().find(tab);
-    if (it != tabs().end() && _battlePet) _curLayer = it->second(_battlePet, *_given);
+    if (const auto* make = Tabs::find(tab); make && _battlePet) _curLayer = (*make)(_battlePet, *_given);
     if (!_curLayer) {
         platform::Log::info("battlePet: the growth tab {} is not built yet", tab);
         _curLayer = platform::Node::create();

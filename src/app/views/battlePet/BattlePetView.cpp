@@ -9,7 +9,9 @@
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/EmptyBag.h"
+#include "app/views/HostTabs.h"
 #include "app/views/battlePet/AlbumCell1.h"
 #include "app/views/battlePet/AlbumCell2.h"
 #include "app/views/battlePet/AlbumNode.h"
@@ -25,7 +27,6 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/BattlePetManager.h"
 #include "managers/GAudioManager.h"
-#include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
@@ -41,26 +42,13 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(BattlePetView::FOLDER, BattlePetView::VIEW,
-                            {[] { return platform::ui::create<BattlePetView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* list = dynamic_cast<BattlePetView*>(&view)) list->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<BattlePetView>();
 
 // Inside the frame, under the tabs and over the count box.
 constexpr float kListBottom = 185, kListTop = 815;
 constexpr float kAlbumBottom = 270;
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("battlePet")) return *names;
-    return {texts::get(101068), texts::get(101069), texts::get(101318)};
-}
 
 int64_t kindOf(const BattlePet& pet) { return BattlePetManager::kindOf(pet); }
 
@@ -81,7 +69,10 @@ BaseListView::Options listOptions() {
 }
 }  // namespace
 
-BattlePetView::BattlePetView() : Screen(tabLabels(), listOptions()) { setName(VIEW); }
+BattlePetView::BattlePetView()
+    : Screen(HostTabs::labels("battlePet", {texts::get(101068), texts::get(101069), texts::get(101318)}), listOptions()) {
+    setName(VIEW);
+}
 
 BattlePetView::~BattlePetView() = default;
 

@@ -10,6 +10,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "platform/anim/Armature.h"
 #include "app/utility/SpriteEffects.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/constellation/StarNode.h"
 #include "app/views/constellation/constellationCell.h"
 #include "app/views/constellation/constellationPageCell.h"
@@ -39,14 +40,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(constellationView::FOLDER, constellationView::VIEW,
-                            {[] { return platform::ui::create<constellationView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chart = dynamic_cast<constellationView*>(&view)) chart->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<constellationView>();
 
 constexpr int kMarkerTag = 3802;
 constexpr platform::Color3B kCurrentName{255, 162, 0}, kLaterName{133, 130, 188}, kOtherName{255, 255, 255};

@@ -7,6 +7,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/energy/c_Opponent.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -33,10 +34,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(EnergyView::FOLDER, EnergyView::VIEW, {[] { return EnergyView::create(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<EnergyView>([] { return EnergyView::create(); });
 
 void fly(const std::string& text) {
     if (g_tipManager) g_tipManager->flyMsg(text);

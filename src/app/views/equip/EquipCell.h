@@ -32,13 +32,12 @@ public:
     void setData(std::shared_ptr<Equip> piece);
     const std::shared_ptr<Equip>& getData() const { return _piece; }
 
-    void addTaskInfo(bool animate = true);
-    void removeTaskInfo();
-    bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
+    void addTaskInfo(bool animate = true) override;
+    void removeTaskInfo() override;
     // Drawer button i: 1 enhance, 2 refine, 3 star rise.
     void cmd(int i);
     // Whether a point (world space) lies on the icon (110 by 99 around the icon button).
-    bool isTouchInIconRect(platform::Vec2 point) const;
+    bool isTouchInIconRect(platform::Vec2 point) const override;
 
     void onEnter() override;
     void onExit() override;

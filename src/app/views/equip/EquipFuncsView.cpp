@@ -4,9 +4,10 @@
 
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
-#include "app/scenes/CityScene.h"
 #include "app/views/HostTabs.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/TabMakers.h"
 #include "app/views/equip/EquipFuncTab.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
@@ -29,14 +30,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(EquipFuncsView::FOLDER, EquipFuncsView::VIEW,
-                            {[] { return platform::ui::create<EquipFuncsView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* host = dynamic_cast<EquipFuncsView*>(&view)) host->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<EquipFuncsView>();
 
 constexpr const char* kGuideReturn = "view.equip.FuncsView.btnReturn";
 constexpr const char* kGuideHost = "view.equip.FuncsView";
@@ -44,19 +38,11 @@ constexpr const char* kGuideTab = "views.equip.StrongFunc";
 constexpr const char* kGuideEnhance = "views.equip.StrongFunc.btnEnhance";
 constexpr float kEffectScale = 0.8f;
 
-std::map<int, EquipFuncsView::TabMaker>& tabs() {
-    static std::map<int, EquipFuncsView::TabMaker> table;
-    return table;
-}
+using Tabs = TabMakers<EquipFuncsView, EquipFuncsView::TabMaker>;
 
 }  // namespace
 
-void EquipFuncsView::registerTab(int tab, TabMaker maker) {
-    if (maker)
-        tabs()[tab] = std::move(maker);
-    else
-        tabs().erase(tab);
-}
+void EquipFuncsView::registerTab(int tab, TabMaker maker) { Tabs::set(tab, std::move(maker)); }
 
 EquipFuncsView::EquipFuncsView()
     : Screen(HostTabs::labels("equip", kTabs), HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
@@ -113,8 +99,7 @@ void EquipFuncsView::showListByType(int tab) {
     _curLayer.reset();
     if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
         city->showClipBg(kClipBg, true);
-    auto it = tabs().find(tab);
-    if (it != tabs().end()) _curLayer = it->second();
+    if (const auto* make = Tabs::find(tab)) _curLayer = (*make)();
     if (auto* made = dynamic_cast<EquipFuncTab*>(_curLayer.get())) {
         made->setData(_piece, _slot, _pet);
     } else {

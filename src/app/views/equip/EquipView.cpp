@@ -4,11 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SourceListView.h"
-#include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
-#include "app/scenes/CityScene.h"
-#include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/EmptyBag.h"
+#include "app/views/HostTabs.h"
 #include "app/views/equip/EquipCell.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -20,7 +19,6 @@
 #include "managers/ObtainManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
-#include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
@@ -35,20 +33,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(EquipView::FOLDER, EquipView::VIEW,
-                            {[] { return EquipView::create(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* list = dynamic_cast<EquipView*>(&view)) list->receive(data);
-                             }});
-    return true;
-}();
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("equipList")) return *names;
-    return {texts::get(102102), texts::get(102103)};
-}
+const bool registered = CityViewClass::addReceiving<EquipView>();
 
 int64_t qualityOf(const Equip& piece) {
     return piece.getBase() ? JsonField::wholeOr(*piece.getBase(), "quality", 6) : 6;
@@ -56,29 +41,17 @@ int64_t qualityOf(const Equip& piece) {
 
 }  // namespace
 
-std::shared_ptr<EquipView> EquipView::create() {
-    auto view = std::make_shared<EquipView>(tabLabels());
-    view->init();
-    return view;
-}
-
-EquipView::EquipView(const std::vector<std::string>& labels) : DrawerListView(labels) { setName(VIEW); }
+EquipView::EquipView() : DrawerListView(HostTabs::labels("equipList", {texts::get(102102), texts::get(102103)})) { setName(VIEW); }
 
 EquipView::~EquipView() = default;
 
 void EquipView::init() {
     putBackground(kListBg);
-    _saleButton = platform::ui::Button::create(kSaleImage);
-    _saleButton->setName("btnSale");
-    _saleButton->setPosition(platform::Vec2(585, 852));
-    _saleButton->setPressedActionEnabled(true);
-    _saleButton->setZoomScale(0.1f);
-    _saleButton->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
+    addSaleButton([this] {
         _selState = true;
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "SellEquipView"}});
-    }));
-    addChild(_saleButton, kTabZ);
-    if (auto tab2 = _group ? _group->getButtonByIndex(2) : nullptr) _redPoint = lazy::addRedPoint(tab2, {135, 20}, 5);
+    });
+    addTabRedPoint(2);
     setCurrentCheckBox(1);
 }
 
@@ -110,15 +83,6 @@ std::optional<int64_t> EquipView::objectIDAt(int position) const {
     return piece ? std::optional<int64_t>(piece->getID()) : std::nullopt;
 }
 
-void EquipView::setDrawer(platform::Node& cell, bool open) {
-    if (auto* piece = dynamic_cast<EquipCell*>(&cell)) {
-        if (open)
-            piece->addTaskInfo();
-        else
-            piece->removeTaskInfo();
-    }
-}
-
 void EquipView::showListByType(int tab) {
     saveFirstVisible();
     _index = tab;
@@ -127,7 +91,7 @@ void EquipView::showListByType(int tab) {
     if (tab == 1 && g_equipManager) sortPieces(g_equipManager->getEquipList());
     if (tab == 2 && g_equipManager) _fragments = g_equipManager->getFragmentList();
     buildList(tab);
-    if (_saleButton) _saleButton->setVisible(tab == 1);
+    if (saleButton()) saleButton()->setVisible(tab == 1);
     showCountBox();
     showEmptyBag(_shownTab == 1 ? 1 : 2);
 }
@@ -172,22 +136,14 @@ void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
     }
     if (position == 0) return;
     // A tap on a drawer button is the button's.
-    if (auto* piece = dynamic_cast<EquipCell*>(cellAt(position).get()); piece && piece->isOpenTaskInfo()) {
-        const platform::Vec2 local = piece->convertToNodeSpace(point);
-        if (local.y < EquipCell::kInfoHeight) return;
-    }
+    if (isOnOpenDrawer(position, point)) return;
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
     if (_shownTab == 2) {
         if (auto* cell = dynamic_cast<EquipFragmentCell*>(cellAt(position).get())) cell->onObtain();
         return;
     }
     if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
-    if (_places.tab(1).selected == position) {
-        fold();
-        return;
-    }
-    fold();
-    unfold(position);
+    toggleDrawer(position);
 }
 
 void EquipView::receive(const Json& params) {
@@ -202,7 +158,7 @@ void EquipView::receive(const Json& params) {
 }
 
 void EquipView::updateRedPoint() {
-    if (auto point = _redPoint.lock()) point->setVisible(g_equipManager && g_equipManager->isEnoughFragment());
+    if (auto point = redPoint()) point->setVisible(g_equipManager && g_equipManager->isEnoughFragment());
 }
 
 void EquipView::getEuqipByFragment(const std::shared_ptr<EquipFragment>& fragment) {

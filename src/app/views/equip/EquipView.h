@@ -44,8 +44,8 @@ public:
     static constexpr int kTextCount = 102050;
     static constexpr int kSystem = 300;
 
-    static std::shared_ptr<EquipView> create();
-    explicit EquipView(const std::vector<std::string>& labels);
+    static std::shared_ptr<EquipView> create() { return platform::ui::create<EquipView>(); }
+    EquipView();
     ~EquipView() override;
     const char* kind() const override { return "EquipView"; }
 
@@ -61,8 +61,6 @@ public:
     const std::vector<std::shared_ptr<EquipFragment>>& fragments() const { return _fragments; }
     int pieceCount() const;
     std::shared_ptr<Equip> pieceAt(int position) const;
-    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
     platform::Json returnRecord() const override;
     // A tap on the list at a point (world space), as the list's click hands it.
     void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender) override;
@@ -71,16 +69,13 @@ protected:
     int rowCount() const override;
     void fillRow(platform::ui::Widget& holder, int index) override;
     std::optional<int64_t> objectIDAt(int position) const override;
-    void setDrawer(platform::Node& cell, bool open) override;
     const char* guideListKey() const override { return kGuideList; }
     int systemID() const override { return kSystem; }
 
 private:
-    void init();
+    void init() override;
     void showCountBox();
 
     bool _selState = false;
     std::vector<std::shared_ptr<EquipFragment>> _fragments;
-    std::shared_ptr<platform::ui::Button> _saleButton;
-    std::weak_ptr<platform::Node> _redPoint;
 };

@@ -1,8 +1,8 @@
 #include "app/views/equip/SellEquipView.h"
+#include "app/views/CityViewClass.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/views/equip/SellEquipCell.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -17,10 +17,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SellEquipView::FOLDER, SellEquipView::VIEW, {[] { return SellEquipView::create(); }, {}});
-    return true;
-}();
+const bool registered = CityViewClass::add<SellEquipView>([] { return SellEquipView::create(); });
 
 }  // namespace
 

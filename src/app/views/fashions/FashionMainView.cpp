@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/fashions/FashionAlbumView.h"
 #include "app/views/fashions/FashionHallView.h"
 #include "app/views/fashions/FashionRebornView.h"
@@ -23,14 +24,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(FashionMainView::FOLDER, FashionMainView::VIEW,
-                            {[] { return platform::ui::create<FashionMainView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* screen = dynamic_cast<FashionMainView*>(&view)) screen->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<FashionMainView>();
 
 bool systemOpen(int64_t id) { return g_systemModelManager && g_systemModelManager->isSystemOpen(id).value_or(false); }
 

@@ -7,6 +7,7 @@
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/ChooserBar.h"
+#include "app/views/CityViewClass.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -17,7 +18,6 @@
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
@@ -30,17 +30,9 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(ChosGradePet::FOLDER, ChosGradePet::VIEW,
-                            {[] { return platform::ui::create<ChosGradePet>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* chooser = dynamic_cast<ChosGradePet*>(&view)) chooser->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<ChosGradePet>();
 
 constexpr float kBarY = 60;
-constexpr float kEntrySeconds = 0.3f;
 const platform::Color4B kCaptionColour(255, 198, 0, 255);
 
 std::shared_ptr<platform::ui::Text> label(const std::string& text) {
@@ -76,10 +68,7 @@ void ChosGradePet::init() {
     auto hint = label("!" + texts::get(kTextHint));
     hint->setPosition(platform::Vec2(50, kBarY - 18 - sub));
     addChild(hint, kFrameZ + 2);
-    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 560, whileAliveForLife([this](platform::ui::Widget*) {
-        if (g_guideManager) g_guideManager->nextStep();
-        confirm();
-    }));
+    addConfirm(560);
 }
 
 void ChosGradePet::receive(const Json& params) {
@@ -102,47 +91,11 @@ std::vector<std::shared_ptr<Pet>> ChosGradePet::candidates() const {
     return g_petManager->getGradeList(*_data);
 }
 
-void ChosGradePet::showList() {
-    if (_listView) _listView->removeFromParent();
-    auto rows = SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
-        const auto pets = candidates();
-        const int64_t id = pets[at]->getID();
-        const bool chosen = std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
-        return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
-                                      whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
-                                      weak_from_this(), chosen);
-    });
-    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        if (!_listView) return;
-        if (const auto index = _listView->shownRowAt(point))
-            onTouchListener(*index, sender && sender->getName() == "Button_iconBg");
-    });
-    _listView = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
-    if (listEffect) {
-        listEffect = false;
-        const platform::Vec2 place = _listView->getPosition();
-        _listView->setPositionX(place.x + kItemWidth);
-        _listView->runAction(platform::MoveTo::create(kEntrySeconds, place));
-    }
-}
-
-std::shared_ptr<SeleSpriteCell> ChosGradePet::cellAt(int index) const {
-    return _listView ? std::dynamic_pointer_cast<SeleSpriteCell>(_listView->cellIn(index)) : nullptr;
+bool ChosGradePet::isChosen(int64_t id) const {
+    return std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
 }
 
 bool ChosGradePet::canSelect() const { return static_cast<int64_t>(_selectList.size()) < _needPetCount; }
-
-void ChosGradePet::onTouchListener(int index, bool onIcon) {
-    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
-    if (g_guideManager) g_guideManager->nextStep();
-    auto cell = cellAt(index);
-    if (!cell) return;
-    if (onIcon || cell->getBtnIconPressed()) {
-        cell->setBtnIconPressed(false);
-        return;
-    }
-    toggle(*cell);
-}
 
 void ChosGradePet::toggle(SeleSpriteCell& cell) {
     if (!cell.getData()) return;
@@ -166,10 +119,7 @@ void ChosGradePet::updCount() {
 }
 
 void ChosGradePet::confirm() {
-    if (!g_sceneManager) return;
-    g_sceneManager->NewChangeView(
-        Json{{"folder", FOLDER}, {"view", "FuncsView"}, {"headerStyle", "in"}, {"footerStyle", "in"}},
-        Json{{"selViewIndex", 2}, {"data", _data ? Json(_data->getID()) : Json()}, {"addition", _selectList}, {"idex", _idex}});
+    backToFrame(Json{{"selViewIndex", 2}, {"addition", _selectList}, {"idex", _idex}});
 }
 
 void ChosGradePet::closeBtnClick() { confirm(); }

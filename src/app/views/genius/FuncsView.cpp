@@ -4,9 +4,11 @@
 
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
-#include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/HostTabs.h"
+#include "app/views/TabMakers.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -28,25 +30,9 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(FuncsView::FOLDER, FuncsView::VIEW,
-                            {[] { return platform::ui::create<FuncsView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* frame = dynamic_cast<FuncsView*>(&view)) frame->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<FuncsView>();
 
-std::map<int, FuncsView::PanelMaker>& panels() {
-    static std::map<int, FuncsView::PanelMaker> table;
-    return table;
-}
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("genius")) return *names;
-    return std::vector<std::string>(FuncsView::kTabs);
-}
+using Panels = TabMakers<FuncsView, FuncsView::PanelMaker>;
 
 // Five tabs right of the return button: the tab pictures are narrowed to their places
 // and stand side by side without a gap.
@@ -64,16 +50,13 @@ BaseListView::Options frameOptions() {
 }  // namespace
 
 void FuncsView::registerPanel(int tab, PanelMaker maker) {
-    if (maker)
-        panels()[tab] = std::move(maker);
-    else
-        panels().erase(tab);
+    Panels::set(tab, std::move(maker));
 }
 
-bool FuncsView::hasPanel(int tab) { return panels().count(tab) != 0; }
+bool FuncsView::hasPanel(int tab) { return Panels::find(tab) != nullptr; }
 
 FuncsView::FuncsView()
-    : Screen(tabLabels(), frameOptions()),
+    : Screen(HostTabs::labels("genius", kTabs), frameOptions()),
       _source(std::make_unique<Json>()),
       _openSys(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
@@ -163,8 +146,7 @@ void FuncsView::showListByType(int tab) {
     _curlayer.reset();
     if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
         city->showClipBg(kClipBg, true);
-    auto it = panels().find(tab);
-    if (it != panels().end()) _curlayer = it->second(_data, *_addition, *_source, _idex);
+    if (const auto* make = Panels::find(tab)) _curlayer = (*make)(_data, *_addition, *_source, _idex);
     if (!_curlayer) {
         platform::Log::info("genius: the panel of tab {} is not built yet", tab);
         _curlayer = platform::Node::create();

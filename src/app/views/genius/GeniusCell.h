@@ -38,8 +38,8 @@ public:
     void setData(std::shared_ptr<Pet> pet);
     const std::shared_ptr<Pet>& getData() const { return _pet; }
 
-    void addTaskInfo(bool animate = true);
-    void removeTaskInfo();
+    void addTaskInfo(bool animate = true) override;
+    void removeTaskInfo() override;
     bool isUnfolded() const { return static_cast<bool>(_info); }
     // Function button i: 1 level-up, 2 advance, 3 culture, 4 potential, 5 awakening.
     void cmd(int i);

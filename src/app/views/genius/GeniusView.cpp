@@ -5,11 +5,10 @@
 
 #include "app/common/c_Base.h"
 #include "app/components/SourceListView.h"
-#include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/layer/DrawResult.h"
-#include "app/scenes/CityScene.h"
-#include "app/utility/lazy.h"
+#include "app/views/CityViewClass.h"
+#include "app/views/HostTabs.h"
 #include "app/views/genius/GeniusCell.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -20,7 +19,6 @@
 #include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
-#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ActionInterval.h"
@@ -37,20 +35,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(GeniusView::FOLDER, GeniusView::VIEW,
-                            {[] { return GeniusView::create(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* list = dynamic_cast<GeniusView*>(&view)) list->receive(data);
-                             }});
-    return true;
-}();
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("petList")) return *names;
-    return {texts::get(101067), texts::get(101309)};
-}
+const bool registered = CityViewClass::addReceiving<GeniusView>();
 
 bool isCellButton(const platform::ui::Widget* sender) {
     if (!sender) return false;
@@ -61,22 +46,16 @@ bool isCellButton(const platform::ui::Widget* sender) {
 
 }  // namespace
 
-std::shared_ptr<GeniusView> GeniusView::create() {
-    auto view = std::make_shared<GeniusView>(tabLabels());
-    view->init();
-    return view;
-}
-
-GeniusView::GeniusView(const std::vector<std::string>& labels) : DrawerListView(labels) { setName(VIEW); }
+GeniusView::GeniusView() : DrawerListView(HostTabs::labels("petList", {texts::get(101067), texts::get(101309)})) { setName(VIEW); }
 
 GeniusView::~GeniusView() = default;
 
 void GeniusView::init() {
     putBackground(kListBg);
-    _saleButton = addSaleButton([] {
+    addSaleButton([] {
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "SellHeroView"}});
     });
-    if (auto tab2 = _group ? _group->getButtonByIndex(2) : nullptr) _redPoint = lazy::addRedPoint(tab2, {135, 20}, 5);
+    addTabRedPoint(2);
     setCurrentCheckBox(1);
 }
 
@@ -93,7 +72,7 @@ void GeniusView::showListByType(int tab) {
         _stones = g_petManager->getSpiriteList();
     }
     buildList(tab);
-    if (_saleButton) _saleButton->setVisible(tab == 1);
+    if (saleButton()) saleButton()->setVisible(tab == 1);
     showCountBox();
 }
 
@@ -102,15 +81,6 @@ int GeniusView::rowCount() const { return static_cast<int>(_shownTab == 1 ? _pet
 std::optional<int64_t> GeniusView::objectIDAt(int position) const {
     if (position < 1 || position > static_cast<int>(_pets.size())) return std::nullopt;
     return _pets[static_cast<size_t>(position - 1)]->getID();
-}
-
-void GeniusView::setDrawer(platform::Node& cell, bool open) {
-    if (auto* pet = dynamic_cast<GeniusCell*>(&cell)) {
-        if (open)
-            pet->addTaskInfo();
-        else
-            pet->removeTaskInfo();
-    }
 }
 
 void GeniusView::showCountBox() {
@@ -148,12 +118,7 @@ void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender)
     if (g_guideManager) g_guideManager->nextStep();
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
     if (_shownTab != 1) return;
-    if (_places.tab(1).selected == position) {
-        fold();
-        return;
-    }
-    fold();
-    unfold(position);
+    toggleDrawer(position);
 }
 
 void GeniusView::receive(const Json& params) {
@@ -166,7 +131,7 @@ void GeniusView::receive(const Json& params) {
 }
 
 void GeniusView::updateRedPoint() {
-    if (auto point = _redPoint.lock()) point->setVisible(g_petManager && g_petManager->isEnoughSpirite());
+    if (auto point = redPoint()) point->setVisible(g_petManager && g_petManager->isEnoughSpirite());
 }
 
 void GeniusView::getPetBySpirite(const std::shared_ptr<PetSpirit>& stone) {

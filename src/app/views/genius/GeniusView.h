@@ -46,8 +46,8 @@ public:
     static constexpr float kClickSwallowSeconds = 0.5f;
     static constexpr int kDropTypePet = 17, kNewPetMode = 1000;
 
-    static std::shared_ptr<GeniusView> create();
-    explicit GeniusView(const std::vector<std::string>& labels);
+    static std::shared_ptr<GeniusView> create() { return platform::ui::create<GeniusView>(); }
+    GeniusView();
     ~GeniusView() override;
     const char* kind() const override { return "GeniusView"; }
 
@@ -59,8 +59,6 @@ public:
     // ---- what the screen holds ----
     const std::vector<std::shared_ptr<Pet>>& pets() const { return _pets; }
     const std::vector<std::shared_ptr<PetSpirit>>& stones() const { return _stones; }
-    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
     // The return record as it stands now.
     platform::Json returnRecord() const override;
 
@@ -69,17 +67,14 @@ protected:
     void fillRow(platform::ui::Widget& holder, int index) override;
     void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender) override;
     std::optional<int64_t> objectIDAt(int position) const override;
-    void setDrawer(platform::Node& cell, bool open) override;
     const char* guideListKey() const override { return kGuideList; }
     int systemID() const override { return kSystem; }
 
 private:
-    void init();
+    void init() override;
     void showCountBox();
     void success_summon(const platform::Json& result);
 
     std::vector<std::shared_ptr<Pet>> _pets;
     std::vector<std::shared_ptr<PetSpirit>> _stones;
-    std::shared_ptr<platform::ui::Button> _saleButton;
-    std::weak_ptr<platform::Node> _redPoint;
 };

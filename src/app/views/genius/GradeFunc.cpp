@@ -5,10 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/PetCard.h"
-#include "app/common/c_Base.h"
-#include "app/layer/l_ObtainWay.h"
 #include "app/views/GradeSuccess.h"
 #include "app/views/genius/FuncsView.h"
+#include "app/views/genius/TrainPanels.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -47,16 +46,10 @@ const bool registered = [] {
 }();
 
 const platform::Color4B kWhite(255, 255, 255, 255), kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
-constexpr float kMarkerSeconds = 0.8f, kBlinkSeconds = 1.5f;
+constexpr float kBlinkSeconds = 1.5f;
 
 void flyMsg(int text, bool clearFirst = false) {
     if (g_tipManager) g_tipManager->flyMsg(texts::get(text), clearFirst);
-}
-
-void openObtainWay(int64_t itemID) {
-    if (!g_sceneManager || !g_tipManager || itemID <= 0) return;
-    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
-    if (auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr) way->setCellContent(itemID);
 }
 
 int64_t roleGold() { return g_selfModel ? g_selfModel->getGold() : 0; }
@@ -102,14 +95,7 @@ void GradeFunc::init() {
     for (int i = 1; i <= 8; ++i)
         setText("l" + std::to_string(i), texts::get(captions[(i - 1) % 4]));
     for (int i = 1; i <= 4; ++i)
-        if (auto marker = part("fade" + std::to_string(i))) {
-            marker->setRotation(-90);
-            marker->runAction(platform::RepeatForever::create(platform::Sequence::create(
-                {platform::Spawn::create({platform::MoveBy::create(kMarkerSeconds, platform::Vec2(0, -5)),
-                                          platform::FadeOut::create(kMarkerSeconds)}),
-                 platform::Spawn::create({platform::MoveBy::create(kMarkerSeconds, platform::Vec2(0, 5)),
-                                          platform::FadeIn::create(kMarkerSeconds)})})));
-        }
+        GradeSuccess::startMarker(part("fade" + std::to_string(i)));
     if (auto button = part<platform::ui::Button>("Button_20")) {
         button->setTitleText(texts::get(kTextAdvance));
         button->setPressedActionEnabled(true);
@@ -331,7 +317,7 @@ void GradeFunc::onItemIconClick() {
     const Json* row = nextRow();
     if (!row) return;
     const std::vector<int64_t> objects = wholeList(row->value("needObj", Json()));
-    if (!objects.empty()) openObtainWay(objects[0]);
+    if (!objects.empty()) TrainPanels::openObtainWay(objects[0]);
 }
 
 void GradeFunc::onheroIconbtnClick() {
@@ -363,7 +349,7 @@ void GradeFunc::onGrade() {
     if (!objects.empty()) {
         auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(objects[0]) : nullptr;
         if (!item || item->getCount() < need(0)) {
-            openObtainWay(objects[0]);
+            TrainPanels::openObtainWay(objects[0]);
             return;
         }
     }
@@ -374,7 +360,7 @@ void GradeFunc::onGrade() {
         return;
     }
     if (JsonField::wholeOr(row, "needGold", 0) > roleGold()) {
-        openObtainWay(ITEM_GOLD);
+        TrainPanels::openObtainWay(ITEM_GOLD);
         return;
     }
     if (!g_svrManager) return;

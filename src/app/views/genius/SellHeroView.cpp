@@ -5,6 +5,7 @@
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/genius/SellHeroCell.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -14,7 +15,6 @@
 #include "managers/TipManager.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
@@ -27,10 +27,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SellHeroView::FOLDER, SellHeroView::VIEW, {[] { return platform::ui::create<SellHeroView>(); }, {}});
-    return true;
-}();
+const bool registered = CityViewClass::add<SellHeroView>();
 
 constexpr float kBarY = 60;
 constexpr float kEntrySeconds = 0.3f;
@@ -124,22 +121,13 @@ void SellHeroView::initListView() {
         const int position = static_cast<int>(at) + 1;
         return SellHeroCell::create(_listData[at], position, _selection.isSelected(position));
     }));
-    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        onListClick(point, sender);
-    }));
+    _list->setRowTapListener(whileAlive([this](int index, bool onIcon) { selectAt(index + 1, onIcon); }));
     addChild(_list, kFrameZ + 1);
     _list->reloadData();
     if (listEffect) {
         listEffect = false;
-        _list->setPositionX(10 + kItemWidth);
-        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(10, bottom)));
+        _list->slideIn(kItemWidth, kEntrySeconds);
     }
-}
-
-void SellHeroView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
-    if (!_list) return;
-    if (const auto index = _list->shownRowAt(point))
-        selectAt(*index + 1, sender && sender->getName() == "Button_iconBg");
 }
 
 void SellHeroView::selectAt(int position, bool onIcon) {

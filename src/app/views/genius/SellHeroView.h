@@ -76,7 +76,6 @@ public:
 private:
     void init() override;
     void initListView();
-    void onListClick(platform::Vec2 point, platform::ui::Widget* sender);
 
     std::vector<std::shared_ptr<Pet>> _listData;
     SaleSelection _selection;

@@ -5,10 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/PetCard.h"
-#include "app/common/c_Base.h"
-#include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/genius/FuncsView.h"
+#include "app/views/genius/TrainPanels.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -53,12 +52,6 @@ const platform::Color4B kWhite(255, 255, 255, 255), kRed(255, 0, 0, 255), kGreen
 
 void flyMsg(int text, bool clearFirst = false) {
     if (g_tipManager) g_tipManager->flyMsg(texts::get(text), clearFirst);
-}
-
-void openObtainWay(int64_t itemID) {
-    if (!g_sceneManager || !g_tipManager || itemID <= 0) return;
-    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
-    if (auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr) way->setCellContent(itemID);
 }
 
 int64_t roleLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
@@ -266,7 +259,7 @@ void UpGradeFunc::onCmd(const std::string& command) {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
     if (g_guideManager) g_guideManager->nextStep();
     if (roleGold() < _curNeedGold) {
-        openObtainWay(ITEM_GOLD);
+        TrainPanels::openObtainWay(ITEM_GOLD);
         flyMsg(kTextNoGold);
         return;
     }
@@ -283,7 +276,7 @@ void UpGradeFunc::oneKeyUpgrade() {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
     const int64_t count = calLevelup();
     if (count == 0) {
-        openObtainWay(ITEM_GOLD);
+        TrainPanels::openObtainWay(ITEM_GOLD);
         flyMsg(kTextNoGold);
         return;
     }

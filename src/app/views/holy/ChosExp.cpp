@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SourceListView.h"
-#include "app/scenes/CityScene.h"
 #include "app/views/ChooserBar.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/holy/SeleHolyCell.h"
 #include "app/views/holy/StrongFunc.h"
 #include "config/Texts.h"
@@ -26,14 +26,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(ChosExp::FOLDER, ChosExp::VIEW,
-                            {[] { return platform::ui::create<ChosExp>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* picker = dynamic_cast<ChosExp*>(&view)) picker->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<ChosExp>();
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
@@ -41,18 +34,9 @@ int64_t column(const Holy& holy, const char* name, int64_t fallback) {
 
 }  // namespace
 
-ChosExp::ChosExp() { setName(VIEW); }
+ChosExp::ChosExp() : SlotChooser(kTextTitle, kTextConfirm) { setName(VIEW); }
 
 ChosExp::~ChosExp() = default;
-
-void ChosExp::init() {
-    setTitle(texts::get(kTextTitle));
-    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
-                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    _chosen = bar.chosen;
-    _needed = bar.needed;
-    _confirm = bar.confirm;
-}
 
 void ChosExp::receive(const Json& params) {
     if (!params.is_object()) return;
@@ -95,13 +79,11 @@ void ChosExp::showList() {
                                     whileAliveForLife([this](SeleHolyCell& tapped) { toggle(tapped); }), weak_from_this(),
                                     isTicked(holy->getID()));
     });
-    auto onClick = whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        if (!_list) return;
-        // A tap that began on the icon is the icon's, which counts as the cell's.
-        if (sender && sender->getName() == "Button_iconBg") return;
-        if (const auto index = _list->shownRowAt(point)) onCellTap(*index);
-    });
-    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows), std::move(onClick));
+    // A tap that began on the icon is the icon's, which counts as the cell's.
+    _list = ChooserBar::addList(*this, kFrameZ + 1, kItemWidth, kItemHeight, std::move(rows),
+                                whileAliveForLife([this](int index, bool onIcon) {
+                                    if (!onIcon) onCellTap(index);
+                                }));
 }
 
 std::shared_ptr<SeleHolyCell> ChosExp::cellAt(int index) const {

@@ -11,28 +11,20 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
+#include "app/views/SlotChooser.h"
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
 
 class Holy;
-class SourceListView;
-
-namespace platform::ui {
-class Button;
-class Text;
-}  // namespace platform::ui
 
 namespace holy {
 
 class SeleHolyCell;
 
-class ChosExp : public platform::ui::Screen<PanelBaseView> {
+class ChosExp : public SlotChooser {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "ChosExp";
     static constexpr int kPlaces = 5;
-    static constexpr float kItemWidth = 620, kItemHeight = 180;
     static constexpr int kTextTitle = 103001, kTextChosen = 103054, kTextNeeded = 103055, kTextConfirm = 103052,
                          kTextCancel = 103051, kTextEnough = 103056, kTextFull = 103024, kTextPrecious = 103023;
 
@@ -46,7 +38,7 @@ public:
     bool canSelect(int64_t offerExp);
     void changeSelectList(int64_t serverID, bool ticked);
     void updExp();
-    void confirm();
+    void confirm() override;
     void closeBtnClick() override;
     // A tap on the cell at that list index (from 0).
     void onCellTap(int index);
@@ -57,16 +49,11 @@ public:
     int64_t chosenExp() const;
     int64_t toCap() const { return _toCap; }
     const std::vector<std::shared_ptr<Holy>>& candidates() const { return _candidates; }
-    const std::shared_ptr<SourceListView>& listView() const { return _list; }
     std::shared_ptr<SeleHolyCell> cellAt(int index) const;
-    const std::shared_ptr<platform::ui::Text>& chosenLabel() const { return _chosen; }
-    const std::shared_ptr<platform::ui::Text>& neededLabel() const { return _needed; }
-    const std::shared_ptr<platform::ui::Button>& confirmButton() const { return _confirm; }
 
     void onExit() override;
 
 private:
-    void init() override;
     void showList();
     void toggle(SeleHolyCell& cell);
     bool isTicked(int64_t serverID) const;
@@ -77,9 +64,6 @@ private:
     std::array<int64_t, kPlaces> _cameWith{};
     int64_t _toCap = 0;
     std::vector<std::shared_ptr<Holy>> _candidates;
-    std::shared_ptr<SourceListView> _list;
-    std::shared_ptr<platform::ui::Text> _chosen, _needed;
-    std::shared_ptr<platform::ui::Button> _confirm;
 };
 
 }  // namespace holy

@@ -4,8 +4,9 @@
 
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/HostTabs.h"
+#include "app/views/TabMakers.h"
 #include "data/Holy.h"
 #include "managers/GAudioManager.h"
 #include "managers/HolyManager.h"
@@ -24,28 +25,13 @@ namespace holy {
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(FuncsView::FOLDER, FuncsView::VIEW,
-                            {[] { return platform::ui::create<FuncsView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* host = dynamic_cast<FuncsView*>(&view)) host->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<FuncsView>();
 
-std::map<int, FuncsView::PageMaker>& pages() {
-    static std::map<int, FuncsView::PageMaker> table;
-    return table;
-}
+using Pages = TabMakers<FuncsView, FuncsView::PageMaker>;
 
 }  // namespace
 
-void FuncsView::registerPage(int tab, PageMaker maker) {
-    if (maker)
-        pages()[tab] = std::move(maker);
-    else
-        pages().erase(tab);
-}
+void FuncsView::registerPage(int tab, PageMaker maker) { Pages::set(tab, std::move(maker)); }
 
 FuncsView::FuncsView()
     : Screen(HostTabs::labels("holy", kTabs), HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
@@ -98,7 +84,7 @@ void FuncsView::showListByType(int tab) {
         city->showClipBg(tab == 1 ? kStrongBg : kPurifyBg, true);
     // A tab switch by the player has emptied the places; the base keeps an object then.
     const Json places = _addition->is_array() ? *_addition : Json::array();
-    if (auto it = pages().find(tab); it != pages().end()) _page = it->second(_relic, places);
+    if (const auto* make = Pages::find(tab)) _page = (*make)(_relic, places);
     if (!_page) {
         platform::Log::info("holy: the tab {} has no page", tab);
         _page = platform::Node::create();

@@ -41,9 +41,8 @@ public:
     // The list, a node that is a Delegate.
     void setDelegate(std::weak_ptr<platform::Node> list) { _list = std::move(list); }
 
-    void addTaskInfo(bool animate = true);
-    void removeTaskInfo();
-    bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
+    void addTaskInfo(bool animate = true) override;
+    void removeTaskInfo() override;
     // Drawer button i: 1 enhance, 2 refine.
     void onCmd(int i);
     // The robbing button.
@@ -51,7 +50,7 @@ public:
     void btnIconClick();
     // Whether a point (world space) lies on the icon (110 by 99 around the icon button,
     // which moves up with the card while the drawer is open).
-    bool isTouchInIconRect(platform::Vec2 point) const;
+    bool isTouchInIconRect(platform::Vec2 point) const override;
 
 private:
     void build();

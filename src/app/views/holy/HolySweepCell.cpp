@@ -15,18 +15,13 @@ using platform::JsonField;
 
 namespace holy {
 
-namespace {
-
-// The first drop of the first list of `cardDrop`; null when there is none.
-const Json* firstCard(const Json& entry) {
+const Json* HolySweepCell::firstCard(const Json& entry) {
     const Json* drops = JsonField::find(entry, "cardDrop");
     if (!drops || !drops->is_array() || drops->empty()) return nullptr;
     const Json& first = drops->front();
     if (first.is_array()) return first.empty() || !first.front().is_object() ? nullptr : &first.front();
     return first.is_object() ? &first : nullptr;
 }
-
-}  // namespace
 
 HolySweepCell::HolySweepCell() { setName("HolySweepCell"); }
 

@@ -21,6 +21,9 @@ public:
     HolySweepCell();
     const char* kind() const override { return "HolySweepCell"; }
     void setData(const platform::Json& entry, int number);
+    // The first drop of the first list of a sweep entry's `cardDrop` (a list of drops or a
+    // list of lists); null when there is none.
+    static const platform::Json* firstCard(const platform::Json& entry);
     // The card icon; null before setData.
     const std::shared_ptr<platform::Node>& cardIcon() const { return _card; }
 

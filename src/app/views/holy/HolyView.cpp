@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SourceListView.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/EmptyBag.h"
+#include "app/views/HostTabs.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/GAudioManager.h"
 #include "managers/HolyManager.h"
 #include "managers/SceneManager.h"
-#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -23,20 +23,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(HolyView::FOLDER, HolyView::VIEW,
-                            {[] { return HolyView::create(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* list = dynamic_cast<HolyView*>(&view)) list->receive(data);
-                             }});
-    return true;
-}();
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("holyList")) return *names;
-    return {texts::get(103015)};
-}
+const bool registered = CityViewClass::addReceiving<HolyView>();
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
@@ -44,19 +31,13 @@ int64_t column(const Holy& holy, const char* name, int64_t fallback) {
 
 }  // namespace
 
-std::shared_ptr<HolyView> HolyView::create() {
-    auto view = std::make_shared<HolyView>(tabLabels());
-    view->init();
-    return view;
-}
-
-HolyView::HolyView(const std::vector<std::string>& labels) : DrawerListView(labels) { setName(VIEW); }
+HolyView::HolyView() : DrawerListView(HostTabs::labels("holyList", {texts::get(103015)})) { setName(VIEW); }
 
 HolyView::~HolyView() = default;
 
 void HolyView::init() {
     putBackground(kListBg);
-    _saleButton = addSaleButton([this] { sellHolys(); });
+    addSaleButton([this] { sellHolys(); });
     setCurrentCheckBox(1);
 }
 
@@ -89,15 +70,6 @@ std::optional<int64_t> HolyView::objectIDAt(int position) const {
     return holy ? std::optional<int64_t>(holy->getID()) : std::nullopt;
 }
 
-void HolyView::setDrawer(platform::Node& cell, bool open) {
-    if (auto* holy = dynamic_cast<HolyCell*>(&cell)) {
-        if (open)
-            holy->addTaskInfo();
-        else
-            holy->removeTaskInfo();
-    }
-}
-
 void HolyView::showListByType(int tab) {
     saveFirstVisible();
     _index = tab;
@@ -128,26 +100,11 @@ void HolyView::fillRow(platform::ui::Widget& holder, int index) {
 }
 
 void HolyView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
-    if (!listView()) return;
-    int position = 0;
-    for (const auto& [index, holder] : listView()->shownRows()) {
-        if (holder->getChildren().empty()) continue;
-        if (auto* cell = dynamic_cast<HolyCell*>(holder->getChildren().front().get()))
-            if (cell->isTouchInRect(point) && !cell->isTouchInIconRect(point)) position = index + 1;
-    }
-    if (position == 0) return;
+    const int position = drawerCellAt(point);
     // A tap on a drawer button is the button's.
-    if (auto* cell = dynamic_cast<HolyCell*>(cellAt(position).get()); cell && cell->isOpenTaskInfo()) {
-        const platform::Vec2 local = cell->convertToNodeSpace(point);
-        if (local.y < HolyCell::kInfoHeight) return;
-    }
+    if (position == 0 || isOnOpenDrawer(position, point)) return;
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
-    if (_places.tab(1).selected == position) {
-        fold();
-        return;
-    }
-    fold();
-    unfold(position);
+    toggleDrawer(position);
 }
 
 void HolyView::setSelCellState(int64_t serverID) {

@@ -30,8 +30,8 @@ public:
     static constexpr int kSystem = 400;
     static constexpr int kEmptyKind = 3;
 
-    static std::shared_ptr<HolyView> create();
-    explicit HolyView(const std::vector<std::string>& labels);
+    static std::shared_ptr<HolyView> create() { return platform::ui::create<HolyView>(); }
+    HolyView();
     ~HolyView() override;
     const char* kind() const override { return "HolyView"; }
 
@@ -45,7 +45,6 @@ public:
     // ---- what the screen holds ----
     int holyCount() const;
     std::shared_ptr<Holy> holyAt(int position) const;
-    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
     int64_t selectedID() const { return _places.tab(1).selectedID; }
     float scrollPos() const { return _scrollPos; }
     platform::Json returnRecord() const override;
@@ -55,15 +54,13 @@ protected:
     int rowCount() const override;
     void fillRow(platform::ui::Widget& holder, int index) override;
     std::optional<int64_t> objectIDAt(int position) const override;
-    void setDrawer(platform::Node& cell, bool open) override;
     int systemID() const override { return kSystem; }
 
 private:
-    void init();
+    void init() override;
     void showCountBox();
 
     float _scrollPos = 0;
-    std::shared_ptr<platform::ui::Button> _saleButton;
 };
 
 }  // namespace holy

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/RichLabel.h"
+#include "app/views/holy/HolySweepCell.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
@@ -20,14 +21,6 @@ namespace holy {
 namespace {
 
 constexpr int64_t kHolyFragmentKind = 7;
-
-const Json* firstCard(const Json& entry) {
-    const Json* drops = JsonField::find(entry, "cardDrop");
-    if (!drops || !drops->is_array() || drops->empty()) return nullptr;
-    const Json& first = drops->front();
-    if (first.is_array()) return first.empty() || !first.front().is_object() ? nullptr : &first.front();
-    return first.is_object() ? &first : nullptr;
-}
 
 constexpr float kGap = 6;
 
@@ -60,7 +53,7 @@ OneKeyHolyCell::OneKeyHolyCell(float height) : _height(height) { setName("OneKey
 void OneKeyHolyCell::init() { setContentSize(platform::Size(kWidth, _height)); }
 
 std::string OneKeyHolyCell::cardLine(const Json& entry) {
-    const Json* card = firstCard(entry);
+    const Json* card = HolySweepCell::firstCard(entry);
     if (!card) return "";
     const int64_t object = JsonField::wholeOr(*card, "objectID", 0);
     std::string line = texts::get(kTextCard);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/holy/RobHolyCell.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -33,14 +33,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(RobHolyListView::FOLDER, RobHolyListView::VIEW,
-                            {[] { return platform::ui::create<RobHolyListView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* list = dynamic_cast<RobHolyListView*>(&view)) list->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<RobHolyListView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

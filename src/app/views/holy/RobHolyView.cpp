@@ -10,6 +10,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/holy/OneKeySysTip.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/holy/HolyIcon.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -48,14 +49,7 @@ namespace holy {
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(RobHolyView::FOLDER, RobHolyView::VIEW,
-                            {[] { return platform::ui::create<RobHolyView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* screen = dynamic_cast<RobHolyView*>(&view)) screen->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<RobHolyView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -1,8 +1,8 @@
 #include "app/views/holy/SellHolyView.h"
+#include "app/views/CityViewClass.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
 #include "app/views/holy/SellHolyCell.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
@@ -16,10 +16,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(SellHolyView::FOLDER, SellHolyView::VIEW, {[] { return SellHolyView::create(); }, {}});
-    return true;
-}();
+const bool registered = CityViewClass::add<SellHolyView>([] { return SellHolyView::create(); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/risk/RiskCell.h"
 #include "app/views/risk/RiskTop.h"
 #include "engine/Context.h"
@@ -24,10 +25,7 @@ using platform::Json;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(RiskView::FOLDER, RiskView::VIEW, {[] { return platform::ui::create<RiskView>(); }, nullptr});
-    return true;
-}();
+const bool registered = CityViewClass::add<RiskView>();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -5,36 +5,23 @@
 
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
-#include "app/utility/Local.h"
 #include "app/views/team/SelectBattlePetCell.h"
 #include "config/ClientDB.h"
-#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "serviceModel/SelfModel.h"
 
-using platform::Json;
 
 namespace {
 CityScene* city() { return dynamic_cast<CityScene*>(platform::Director::getInstance().getRunningScene().get()); }
 }  // namespace
 
 SelectBattlePetView::SelectBattlePetView(bool notDep, std::shared_ptr<BattlePet> worn)
-    : isNotDep(notDep), pet(std::move(worn)) {
-    setTag(kTag);
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    auto background = platform::Sprite::create(kBackground);
-    background->setPosition(screen.width / 2, screen.height / 2);
-    addChild(background, -2);
-    setTitle(texts::get(kTextTitle));
-
-    const int64_t role = g_selfModel ? g_selfModel->getRoleID() : 0;
-    userId = role ? std::to_string(role) : std::string();
-    isHideType = g_localShare && g_localShare->get(kStoreKey + userId) == Json(true);
+    : TeamPicker(kTextTitle), isNotDep(notDep), pet(std::move(worn)) {
+    isHideType = storedSwitch(kStoreKey);
 
     // The footer stays hidden while the picker stands and comes back when it closes.
     if (CityScene* scene = city())
@@ -44,26 +31,14 @@ SelectBattlePetView::SelectBattlePetView(bool notDep, std::shared_ptr<BattlePet>
         }
 
     const float top = getTop() - 50;
-    auto button = platform::ui::Button::create(kSwitchImage);
-    button->setPosition({60, top - 25});
-    button->addClickEventListener([this](platform::ui::Widget*) { hideBtnClick(); });
-    addChild(button, kFrameZ + 2);
-    hideBtn = button;
-    hideImg = platform::Sprite::create(kTickImage);
-    hideImg->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    hideImg->setVisible(!isHideType);
-    button->addChild(hideImg, 1);
-    hideLab = platform::ui::Text::create(texts::get(kTextSwitch), "", 22);
-    hideLab->setAnchorPoint({0, 0.5f});
-    hideLab->setPosition({90, top - 25});
-    hideLab->enableOutline({0, 0, 0, 255}, 1);
-    addChild(hideLab, kFrameZ + 2);
+    Switch shown = addSwitch(top, kTextSwitch, !isHideType, [this] { hideBtnClick(); });
+    hideBtn = shown.button;
+    hideImg = shown.tick;
+    hideLab = shown.caption;
 
-    listview = SourceListView::create(platform::Size(600, std::max(top - 60, kRowHeight)), kRowHeight);
-    listview->setPosition(20, 10);
-    listview->setSource({[this] { return static_cast<int>(_listData.size()); },
-                         [this](platform::ui::Widget& holder, int index, bool reused) { sourceDelegate(holder, index, reused); }});
-    addChild(listview, kFrameZ + 1);
+    listview = addList(kRowHeight, 10, top - 50,
+                       {[this] { return static_cast<int>(_listData.size()); },
+                        [this](platform::ui::Widget& holder, int index, bool reused) { sourceDelegate(holder, index, reused); }});
     updateListView();
 }
 
@@ -100,8 +75,7 @@ void SelectBattlePetView::sourceDelegate(platform::ui::Widget& holder, int index
         holder.removeAllChildren();
         auto node = SelectBattlePetCell::create();
         if (!node) return;
-        node->setPosition(0, (kRowHeight - node->getContentSize().height) / 2);
-        holder.addChild(node);
+        putRow(holder, node, kRowHeight);
         cell = SelectBattlePetCell::of(node.get());
         if (!cell) return;
         // Rows, shown or pooled, belong to this picker's list and go with it, so a row's
@@ -114,7 +88,7 @@ void SelectBattlePetView::sourceDelegate(platform::ui::Widget& holder, int index
 
 void SelectBattlePetView::hideBtnClick() {
     isHideType = !isHideType;
-    if (g_localShare) g_localShare->update(kStoreKey + userId, isHideType);
+    storeSwitch(kStoreKey, isHideType);
     hideImg->setVisible(!isHideType);
     updateListView();
 }

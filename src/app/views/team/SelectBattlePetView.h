@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
-#include "app/views/team/PickerOpener.h"
+#include "app/views/team/TeamPicker.h"
 
 namespace platform::ui {
 class Widget;
@@ -21,14 +20,9 @@ class Text;
 class BattlePet;
 class SourceListView;
 
-class SelectBattlePetView : public PanelBaseView {
+class SelectBattlePetView : public TeamPicker {
 public:
-    static constexpr int kTag = PickerOpener::kPickerTag;
-    static constexpr int kZOrder = 10;
     static constexpr float kRowHeight = 160;
-    static constexpr const char* kBackground = "bg/public_168.png";
-    static constexpr const char* kTickImage = "ui/public/public_532.png";
-    static constexpr const char* kSwitchImage = "ui/public/public_531.png";
     static constexpr const char* kStoreKey = "hideBattlePetType";
     static constexpr int kTextTitle = 101027, kTextSwitch = 101073;
     using Callback = std::function<void(const std::shared_ptr<BattlePet>&)>;
@@ -58,7 +52,6 @@ protected:
     bool isNotDep = false;
     std::shared_ptr<BattlePet> pet;
     bool isHideType = false;
-    std::string userId;
     std::vector<std::shared_ptr<BattlePet>> _listData;
     Callback selectedCallback;
     bool _percentFooterShow = false;

@@ -65,21 +65,27 @@ std::string SelectEquipCell::effectText(int64_t type, double value) {
     return TextFormat::numberText(value);
 }
 
+SelectEquipCell::Shown SelectEquipCell::shownOf(const GearData& gear, std::string typeName) {
+    const Json row = gear.getBase() ? *gear.getBase() : Json::object();
+    Shown shown;
+    shown.id = gear.getID();
+    shown.rowID = gear.getConfigID();
+    shown.quality = JsonField::wholeOr(row, "quality", 0);
+    shown.enhance = gear.getEnhance();
+    shown.refine = gear.getRefine();
+    shown.owner = gear.getOwner();
+    shown.mark = gear.getPreActive();
+    shown.name = JsonField::textOr(row, "name", "");
+    shown.code = JsonField::textOr(row, "code", "");
+    shown.typeName = std::move(typeName);
+    return shown;
+}
+
 void SelectEquipCell::setData(std::shared_ptr<Equip> equip) {
     if (!equip) return;
     const Json row = equip->getBase() ? *equip->getBase() : Json::object();
-    Shown shown;
-    shown.id = equip->getID();
-    shown.rowID = equip->getConfigID();
-    shown.quality = JsonField::wholeOr(row, "quality", 0);
-    shown.enhance = equip->getEnhance();
-    shown.refine = equip->getRefine();
-    shown.owner = equip->getOwner();
-    shown.mark = equip->getPreActive();
+    Shown shown = shownOf(*equip, EquipManager::getEquipTypeName(JsonField::wholeOr(row, "type", 0)));
     shown.stars = equip->getStarLevel();
-    shown.name = JsonField::textOr(row, "name", "");
-    shown.code = JsonField::textOr(row, "code", "");
-    shown.typeName = EquipManager::getEquipTypeName(JsonField::wholeOr(row, "type", 0));
     if (const int64_t type = JsonField::wholeOr(row, "effectType1", 0)) shown.effect1 = {{type, equip->getEffectValue()}};
     show(equip, shown);
 }

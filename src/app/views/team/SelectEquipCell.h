@@ -12,6 +12,7 @@
 
 class BaseData;
 class Equip;
+class GearData;
 
 class SelectEquipCell : public c_Base {
 public:
@@ -43,6 +44,9 @@ protected:
         std::string name, code, typeName;
         std::optional<std::pair<int64_t, double>> effect1, effect2;  // effect type and value
     };
+    // What a piece or a relic shows alike: its ids, row, levels, wearer and set mark, with
+    // the name of its type.
+    static Shown shownOf(const GearData& gear, std::string typeName);
     void show(std::shared_ptr<BaseData> record, const Shown& shown);
     virtual const char* eventName() const;
     virtual std::string guidePrefix() const { return "views.team.SelectEquipCell."; }

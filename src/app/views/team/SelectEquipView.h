@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
-#include "app/views/team/PickerOpener.h"
+#include "app/views/team/TeamPicker.h"
 
 namespace platform::ui {
 class Widget;
@@ -22,15 +21,10 @@ class Equip;
 class Pet;
 class SourceListView;
 
-class SelectEquipView : public PanelBaseView {
+class SelectEquipView : public TeamPicker {
 public:
-    static constexpr int kTag = PickerOpener::kPickerTag;
-    static constexpr int kZOrder = 10;
     static constexpr float kRowHeight = 160;
     static constexpr float kFooterHeight = 100;
-    static constexpr const char* kBackground = "bg/public_168.png";
-    static constexpr const char* kTickImage = "ui/public/public_532.png";
-    static constexpr const char* kSwitchImage = "ui/public/public_531.png";
     static constexpr const char* kStoreKey = "hideEquipType";
     static constexpr int kTextTitle = 102001, kTextSwitch = 104026;
 
@@ -66,7 +60,6 @@ private:
     std::vector<std::shared_ptr<BaseData>> _list;
     std::vector<std::shared_ptr<BaseData>> _listCopy;
     bool ishideEquip = false;
-    std::string userId;
     std::shared_ptr<SourceListView> _listView;
     std::shared_ptr<platform::ui::Widget> _hideBtn;
     std::shared_ptr<platform::Node> _hideImg;

@@ -22,17 +22,7 @@ const char* SelectHolyCell::eventName() const { return TEAM_MSG::EQUIPHOLY; }
 void SelectHolyCell::setData(std::shared_ptr<Holy> holy) {
     if (!holy) return;
     const Json row = holy->getBase() ? *holy->getBase() : Json::object();
-    Shown shown;
-    shown.id = holy->getID();
-    shown.rowID = holy->getConfigID();
-    shown.quality = JsonField::wholeOr(row, "quality", 0);
-    shown.enhance = holy->getEnhance();
-    shown.refine = holy->getRefine();
-    shown.owner = holy->getOwner();
-    shown.mark = holy->getPreActive();
-    shown.name = JsonField::textOr(row, "name", "");
-    shown.code = JsonField::textOr(row, "code", "");
-    shown.typeName = HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0));
+    Shown shown = shownOf(*holy, HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0)));
     if (const int64_t type = JsonField::wholeOr(row, "effectType1", 0)) shown.effect1 = {{type, holy->getEffectValue()}};
     if (const int64_t type = JsonField::wholeOr(row, "effectType2", 0)) {
         const double value = holy->getEffectValue(std::nullopt, 2);

@@ -5,32 +5,19 @@
 #include "app/views/team/PickerOpener.h"
 #include "app/views/team/SelectPetCell.h"
 #include "config/ClientDB.h"
-#include "config/Texts.h"
 #include "data/Pet.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
 #include "managers/PetManager.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 
-SelectPetView::SelectPetView(bool fill) : _isFillView(fill) {
-    setTag(kTag);
-    auto& director = platform::Director::getInstance();
-    const platform::Size screen = director.getVisibleSize();
-    auto background = platform::Sprite::create(kBackground);
-    background->setPosition(screen.width / 2, screen.height / 2);
-    addChild(background, -2);
-    setTitle(texts::get(kTextTitle));
-
+SelectPetView::SelectPetView(bool fill) : TeamPicker(kTextTitle), _isFillView(fill) {
     // The list runs from under the title bar to the screen's bottom, or to the top of the
     // city footer when the picker lies over the team screen.
     const float bottom = (fill ? 10 : kFooterHeight);
     const float top = getTop() - 50;
-    _listView = SourceListView::create(platform::Size(600, std::max(top - bottom, kRowHeight)), kRowHeight);
-    _listView->setPosition(20, bottom);
-    _listView->setSource({[this] { return static_cast<int>(_list.size()); },
-                          [this](platform::ui::Widget& holder, int index, bool) { fillRow(holder, index); }});
-    addChild(_listView, kFrameZ + 1);
+    _listView = addList(kRowHeight, bottom, top,
+                        {[this] { return static_cast<int>(_list.size()); },
+                         [this](platform::ui::Widget& holder, int index, bool) { fillRow(holder, index); }});
 }
 
 void SelectPetView::setData(std::shared_ptr<Pet> old, int posType, std::optional<int64_t> posIndex,
@@ -57,8 +44,7 @@ void SelectPetView::fillRow(platform::ui::Widget& holder, int index) {
         view->setGuidePetIndex(index == 0 ? std::optional<int>(1) : std::nullopt);
         view->setData(_list[index], _posType, _posIndex, oldPet);
     }
-    cell->setPosition(0, (kRowHeight - cell->getContentSize().height) / 2);
-    holder.addChild(cell);
+    putRow(holder, cell, kRowHeight);
 }
 
 void SelectPetView::closeBtnClick() {

@@ -10,8 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/PanelBaseView.h"
-#include "app/views/team/PickerOpener.h"
+#include "app/views/team/TeamPicker.h"
 
 namespace platform::ui {
 class Widget;
@@ -21,14 +20,11 @@ class Pet;
 class PickerOpener;
 class SourceListView;
 
-class SelectPetView : public PanelBaseView {
+class SelectPetView : public TeamPicker {
 public:
-    static constexpr int kTag = PickerOpener::kPickerTag;
-    static constexpr int kZOrder = 10;
     static constexpr int kTextTitle = 101026;
     static constexpr float kRowHeight = 150;
     static constexpr float kFooterHeight = 100;
-    static constexpr const char* kBackground = "bg/public_168.png";
 
     explicit SelectPetView(bool fill = false);
     const char* kind() const override { return "SelectPetView"; }

@@ -13,7 +13,7 @@
 #include "app/common/c_PetCard.h"
 #include "app/components/RichLabel.h"
 #include "app/components/TeamPageView.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/SelectPetView.h"
 #include "config/Captions.h"
@@ -54,14 +54,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(TeamView::FOLDER, TeamView::VIEW,
-                            {[] { return platform::ui::create<TeamView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* team = dynamic_cast<TeamView*>(&view)) team->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<TeamView>();
 
 constexpr const char* kGuideScreen = "views.team.TeamView";
 constexpr const char* kGuideList = "views.team.TeamView.listView";
@@ -115,7 +108,7 @@ void TeamView::init() {
     if (!hasLayout()) return;
     lbl = g_petManager ? g_petManager->getTeamFightPoint(true) : 0;
     zhanliUpdate = lbl;
-    if (auto fight = textPart("zhanlilbl")) fight->setString(std::to_string(lbl));
+    if (auto fight = part<platform::ui::Text>("zhanlilbl")) fight->setString(std::to_string(lbl));
     _builtRoleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
     _holyRobLevel = g_clientDB ? g_clientDB->getCtrlWhole("holy_rob_level").value_or(0) : 0;
 
@@ -158,31 +151,13 @@ void TeamView::init() {
         _mascot = icon;
     }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
-        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::caption(kTextAttrCaptions[i]));
-    if (auto caption = textPart("lvLabel")) caption->setString(texts::caption(kTextLevel));
+        if (auto caption = part<platform::ui::Text>(kCaptionNames[i])) caption->setString(texts::caption(kTextAttrCaptions[i]));
+    if (auto caption = part<platform::ui::Text>("lvLabel")) caption->setString(texts::caption(kTextLevel));
     wireSlots();
 
     createPetPageView();
     setCurrentIndex(1);
     startHintLine();
-}
-
-platform::NodePtr TeamView::keptPart(std::string_view name) const {
-    if (!hasLayout()) return nullptr;
-    if (auto it = _parts.find(std::string(name)); it != _parts.end()) {
-        // Still the part of that name in this screen's tree?
-        if (auto kept = it->second.lock(); kept && kept->getName() == name) {
-            for (const platform::Node* up = kept->getParent(); up; up = up->getParent())
-                if (up == root().get()) return kept;
-        }
-    }
-    auto found = Screen::part(name);
-    if (found) _parts[std::string(name)] = found;
-    return found;
-}
-
-std::shared_ptr<platform::ui::Text> TeamView::textPart(const std::string& name) const {
-    return part<platform::ui::Text>(name);
 }
 
 std::shared_ptr<Pet> TeamView::teamPetAtPos(int position) const {

@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -187,12 +186,6 @@ public:
     // ---- for the city, the pickers and tests ----
     const std::vector<std::shared_ptr<Pet>>& teamPetList() const { return _teamPetList; }
     const std::shared_ptr<Pet>& currentPet() const { return _currentPet; }
-    // The base's part, through the kept parts: a page turn asks for the same ones many times.
-    template <class W = platform::Node>
-    std::shared_ptr<W> part(std::string_view name) const {
-        if constexpr (std::is_same_v<W, platform::Node>) return keptPart(name);
-        else return std::dynamic_pointer_cast<W>(keptPart(name));
-    }
     std::shared_ptr<platform::Node> picker() const { return getChildByTag(kPickerTag); }
     const std::shared_ptr<TeamPageView>& pageView() const { return _pageView; }
     const std::vector<std::shared_ptr<ChangeLine>>& changeLines() const { return _labelAllList; }
@@ -218,12 +211,8 @@ private:
     void jumpToSlotPage(int slot);
     void putPicker(const std::shared_ptr<platform::Node>& picker);
     void showRedPoint(const std::shared_ptr<platform::Node>& holder, bool shown);
-    std::shared_ptr<platform::ui::Text> textPart(const std::string& name) const;
-    platform::NodePtr keptPart(std::string_view name) const;
     std::shared_ptr<Pet> teamPetAtPos(int position) const;
 
-    // The parts found so far by name; a page turn asks for the same ones many times.
-    mutable std::unordered_map<std::string, std::weak_ptr<platform::Node>> _parts;
     std::vector<std::shared_ptr<Pet>> _teamPetList;
     int _currentIndex = 1;
     std::shared_ptr<Pet> _currentPet;

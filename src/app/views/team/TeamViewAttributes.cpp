@@ -77,8 +77,8 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
     UpdateTeamFightPoint();
     const int64_t q = _currentPet->getQuality();
     const platform::Color4B colour(UIHelper::getLabelColorByQuality(q));
-    auto name = textPart("petName");
-    auto grade = textPart("gradeLabel");
+    auto name = part<platform::ui::Text>("petName");
+    auto grade = part<platform::ui::Text>("gradeLabel");
     if (name) {
         name->setString(nameOf(*_currentPet));
         name->setTextColor(colour);
@@ -108,8 +108,8 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
         shown = g_petCalculateManager ? g_petCalculateManager->getChangeSnapshot().record : attributesOf(*_currentPet);
     }
     for (size_t i = 0; i < kValueNames.size(); ++i)
-        if (auto value = textPart(kValueNames[i])) value->setString(std::to_string(static_cast<int64_t>(shown[i])));
-    if (auto level = textPart("lvValue"))
+        if (auto value = part<platform::ui::Text>(kValueNames[i])) value->setString(std::to_string(static_cast<int64_t>(shown[i])));
+    if (auto level = part<platform::ui::Text>("lvValue"))
         level->setString(std::to_string(_currentPet->getLevel()) + "/" +
                          std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
     if (!useSnapshot) saveStatus();
@@ -324,7 +324,7 @@ void TeamView::UpdateTeamFightPoint() {
     if (!g_petManager) return;
     zhanliUpdate = g_petManager->getTeamFightPoint(true);
     const int64_t difference = zhanliUpdate - lbl;
-    auto fight = textPart("zhanlilbl");
+    auto fight = part<platform::ui::Text>("zhanlilbl");
     if (difference != 0) {
         lbl = zhanliUpdate;
         if (fight && fight->getParent()) {

@@ -257,7 +257,7 @@ void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, in
     if (g_uiHelper && bg) g_uiHelper->iconBgSetTextrueByCode(bg, q);
     if (button) button->loadTextures(UIHelper::getIconBottomRes(q), UIHelper::getIconBottomRes(q), "");
     setImgFlagIcon(slot, q);
-    if (auto level = textPart("equipLv_" + n)) {
+    if (auto level = part<platform::ui::Text>("equipLv_" + n)) {
         level->setString(std::to_string(enhance));
         if (levelTag) level->setTag(*levelTag);
         level->setVisible(true);
@@ -266,7 +266,7 @@ void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, in
         sign->stopAllActions();
         sign->setVisible(false);
     }
-    if (auto name = textPart("equipAddName_" + n)) {
+    if (auto name = part<platform::ui::Text>("equipAddName_" + n)) {
         const std::string id = base ? JsonField::textOr(*base, "name", "") : std::string();
         name->setString(texts::get(static_cast<int>(JsonField::wholeFromText(id).value_or(0))));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q)));
@@ -279,8 +279,8 @@ void TeamView::showEmptySlot(int slot, const std::string& emptyName) {
     if (auto icon = part<platform::Sprite>("equipIcon_" + n)) icon->setTexture(kEmptyIcon);
     if (auto bg = part<platform::Sprite>("equipBg_" + n)) bg->setTexture(kEmptyBg);
     if (auto node = part("iconFlagImg_" + n)) node->setVisible(false);
-    if (auto level = textPart("equipLv_" + n)) level->setVisible(false);
-    if (auto name = textPart("equipAddName_" + n)) {
+    if (auto level = part<platform::ui::Text>("equipLv_" + n)) level->setVisible(false);
+    if (auto name = part<platform::ui::Text>("equipAddName_" + n)) {
         name->setString(emptyName);
         name->setTextColor(platform::Color4B(255, 255, 255, 255));
     }
@@ -289,7 +289,7 @@ void TeamView::showEmptySlot(int slot, const std::string& emptyName) {
 void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
     const std::string n = std::to_string(slot);
     auto piece = pet && g_equipManager ? g_equipManager->getEquipByPetID(pet->getID(), slot) : nullptr;
-    auto level = textPart("equipLv_" + n);
+    auto level = part<platform::ui::Text>("equipLv_" + n);
     auto sign = part("equipAddSprite_" + n);
     auto button = part<platform::ui::Button>("equipBtn_" + n);
     auto holder = button ? button->getParent() : nullptr;
@@ -398,7 +398,7 @@ void TeamView::OnykeySuccessStrong(const Json& result) {
     onekeyStrong = true;
     showPropertyChangeAction(_currentPet);
     for (int slot = 1; slot <= 4; ++slot) {
-        auto level = textPart("equipLv_" + std::to_string(slot));
+        auto level = part<platform::ui::Text>("equipLv_" + std::to_string(slot));
         if (!level || level->getTag() <= 0 || !_currentPet || !g_equipManager) continue;
         for (const auto& piece : g_equipManager->getEquipsByPetID(_currentPet->getID()))
             if (piece->getConfigID() == level->getTag()) level->setString(std::to_string(piece->getEnhance()));

@@ -5,6 +5,7 @@
 
 #include "app/common/BasePanelView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/title/TitleCell.h"
 #include "app/views/title/TitleType.h"
 #include "config/Texts.h"
@@ -20,14 +21,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(TitleView::FOLDER, TitleView::VIEW,
-                            {[] { return platform::ui::create<TitleView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* titles = dynamic_cast<TitleView*>(&view)) titles->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<TitleView>();
 
 float listHeight() { return TitleView::kListHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 

@@ -4,7 +4,7 @@
 
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/transform/TransformPickerCell.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -20,14 +20,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(TransformSelectSource::FOLDER, TransformSelectSource::VIEW,
-                            {[] { return platform::ui::create<TransformSelectSource>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* picker = dynamic_cast<TransformSelectSource*>(&view)) picker->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<TransformSelectSource>();
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/transform/TransformPickerCell.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -22,14 +22,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(TransformSelectTarget::FOLDER, TransformSelectTarget::VIEW,
-                            {[] { return platform::ui::create<TransformSelectTarget>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* picker = dynamic_cast<TransformSelectTarget*>(&view)) picker->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<TransformSelectTarget>();
 
 constexpr float kTabY = 96, kTabWidth = 150, kTabHeight = 56;
 

@@ -4,6 +4,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/CityViewClass.h"
 #include "app/views/transform/TransformConfirm.h"
 #include "app/views/transform/TransformPreview.h"
 #include "config/ClientDB.h"
@@ -35,14 +36,7 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    CityScene::registerView(TransformView::FOLDER, TransformView::VIEW,
-                            {[] { return platform::ui::create<TransformView>(); },
-                             [](platform::Node& view, const Json& data) {
-                                 if (auto* transform = dynamic_cast<TransformView*>(&view)) transform->receive(data);
-                             }});
-    return true;
-}();
+const bool registered = CityViewClass::addReceiving<TransformView>();
 
 const platform::Color4B kShort(255, 0, 0, 255);
 const platform::Color4B kEnough(255, 255, 255, 255);
