@@ -44,7 +44,6 @@ public:
     static constexpr int kTextCount = 102050;
     static constexpr int kSystem = 300;
 
-    static std::shared_ptr<EquipView> create() { return platform::ui::create<EquipView>(); }
     EquipView();
     ~EquipView() override;
     const char* kind() const override { return "EquipView"; }

@@ -17,13 +17,9 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<SellEquipView>([] { return SellEquipView::create(); });
+const bool registered = CityViewClass::add<SellEquipView>();
 
 }  // namespace
-
-std::shared_ptr<SellEquipView> SellEquipView::create() {
-    return platform::ui::create<SellEquipView>();
-}
 
 SellEquipView::SellEquipView() : SellGearView(saleOf<SellEquipView>("EquipSale", "equips", true)) {}
 

@@ -24,7 +24,6 @@ public:
                          kTextOffer4 = 102090, kTextDecompose = 102092, kTextSellButton = 102093,
                          kTextNoQuality = 102094, kTextSold = 101100;
 
-    static std::shared_ptr<SellEquipView> create();
     SellEquipView();
     ~SellEquipView() override;
     const char* kind() const override { return "SellEquipView"; }

@@ -46,7 +46,6 @@ public:
     static constexpr float kClickSwallowSeconds = 0.5f;
     static constexpr int kDropTypePet = 17, kNewPetMode = 1000;
 
-    static std::shared_ptr<GeniusView> create() { return platform::ui::create<GeniusView>(); }
     GeniusView();
     ~GeniusView() override;
     const char* kind() const override { return "GeniusView"; }

@@ -30,7 +30,6 @@ public:
     static constexpr int kSystem = 400;
     static constexpr int kEmptyKind = 3;
 
-    static std::shared_ptr<HolyView> create() { return platform::ui::create<HolyView>(); }
     HolyView();
     ~HolyView() override;
     const char* kind() const override { return "HolyView"; }

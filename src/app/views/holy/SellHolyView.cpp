@@ -16,13 +16,9 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = CityViewClass::add<SellHolyView>([] { return SellHolyView::create(); });
+const bool registered = CityViewClass::add<SellHolyView>();
 
 }  // namespace
-
-std::shared_ptr<SellHolyView> SellHolyView::create() {
-    return platform::ui::create<SellHolyView>();
-}
 
 SellHolyView::SellHolyView() : SellGearView(saleOf<SellHolyView>("HolySale", "holys", false)) {}
 

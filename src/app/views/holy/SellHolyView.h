@@ -23,7 +23,6 @@ public:
                          kTextNothing = 103031, kTextConfirm = 103032, kTextNoQuality = 103033, kTextCancel = 103051,
                          kTextSellButton = 103052, kTextSold = 101100;
 
-    static std::shared_ptr<SellHolyView> create();
     SellHolyView();
     ~SellHolyView() override;
     const char* kind() const override { return "SellHolyView"; }

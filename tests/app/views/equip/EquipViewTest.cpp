@@ -47,7 +47,7 @@ protected:
     }
     std::shared_ptr<EquipView> open(const Json& params = nullptr) {
         if (_view) _view->removeFromParent();
-        _view = EquipView::create();
+        _view = platform::ui::create<EquipView>();
         _scene->addChild(_view);
         if (!params.is_null()) _view->receive(params);
         harness().advance(0.35);

@@ -49,7 +49,7 @@ protected:
 
     std::shared_ptr<GeniusView> open(const Json& params = nullptr) {
         if (_view) _view->removeFromParent();
-        _view = GeniusView::create();
+        _view = platform::ui::create<GeniusView>();
         _scene->addChild(_view);
         if (!params.is_null()) _view->receive(params);
         harness().advance(0.35);  // the list slides in

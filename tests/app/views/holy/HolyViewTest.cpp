@@ -56,7 +56,7 @@ protected:
     }
     std::shared_ptr<HolyView> open(const Json& params = nullptr) {
         if (_view) _view->removeFromParent();
-        _view = HolyView::create();
+        _view = platform::ui::create<HolyView>();
         _scene->addChild(_view);
         if (!params.is_null()) _view->receive(params);
         harness().advance(0.35);
