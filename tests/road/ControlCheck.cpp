@@ -165,6 +165,12 @@ std::string captionOf(const Node& node) {
     return caption.empty() ? "(no caption)" : "\"" + caption + "\"";
 }
 
+// A line of the judged controls' record, when PETCLIENT_CONTROL_DUMP names its file.
+void dumpLine(const std::string& line) {
+    if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
+        std::ofstream(dump, std::ios::app) << line << "\n";
+}
+
 std::string summary(const std::vector<std::string>& changed) {
     std::string out;
     for (size_t i = 0; i < changed.size() && i < 3; ++i) out += (i ? "; " : "") + changed[i];
@@ -304,8 +310,8 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         if (!_judged.count(path) && !isKnown(picture, path)) waiting.push_back(path);
     if (waiting.empty()) return ::testing::AssertionSuccess();
 
-    // What moves by itself: two looks without a tap, after what was still going (a
-    // floating message, a dialog popping in) has gone.
+    // What moves by itself: looks without a tap, after what was still going (a floating
+    // message, a dialog popping in) has gone.
     std::set<std::string> moving, movingBelow;
     auto learn = [&](const Look& a, const Look& b) {
         for (const auto& [key, value] : a) {
@@ -343,6 +349,14 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
     // Controls tapped: one may keep a pressed size after the finger has gone, which moves
     // what it holds a point or two and is no answer.
     std::set<std::string> pressed;
+    // A tap as the player's, remembered as an act when it asked the game for something.
+    auto tapAs = [&](const NodePtr& node, const std::string& path) {
+        pressed.insert(keyOf(*node));
+        const size_t asked = hands.requests ? hands.requests() : 0;
+        hands.tap(node);
+        hands.wait(kSettleSeconds);
+        if (hands.requests && hands.requests() > asked) _asking.insert(path);
+    };
     for (const auto& path : waiting) {
         if (hands.screen() != screen) break;
         NodePtr node = nodeAt(screen, path);
@@ -355,31 +369,21 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         // the next ones are tried.
         std::vector<std::string> changed;
         const auto alike = nodesAt(screen, path);
-        const size_t asked = hands.requests ? hands.requests() : 0;
         for (size_t k = 0; k < alike.size() && k < kUndoTries && changed.empty(); ++k) {
             if (k > 0 && !hands.reaches(alike[k])) continue;
-            pressed.insert(keyOf(*alike[k]));
-            hands.tap(alike[k]);
-            hands.wait(kSettleSeconds);
-            if (hands.requests && hands.requests() > asked) _asking.insert(path);
+            tapAs(alike[k], path);
             if (hands.screen() != screen) changed.push_back("the scene changed");
             else changed = changes(before, lookOf(*screen), moving, movingBelow, pressed);
         }
+        _judged[path] = changed.empty() ? "dead" : summary(changed);
+        dumpLine(fmt::format("{} | {} {} | {}", picture, path, caption, _judged[path]));
         if (changed.empty()) {
-            _judged[path] = "dead";
-            if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
-                std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | dead\n";
             dead.push_back(path);
             deadCaptions[path] = caption;
             continue;
         }
-        _judged[path] = summary(changed);
-        if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
-            std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | " << _judged[path]
-                                               << "\n";
         // Put the screen back: one step of the way back at a time, or time for what goes
-        // by itself; a screen that stays as the tap left it, with nothing left to undo, is
-        // the screen from now on (a tab chosen, a tick set).
+        // by itself.
         auto isBack = [&] {
             return hands.screen() == screen && changes(before, lookOf(*screen), moving, movingBelow, pressed).empty();
         };
@@ -394,11 +398,11 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
             if (!undoing && !passing && round + 1 >= kPutBackRounds) break;
             hands.wait(kSettleSeconds);
         }
-        // A choice the tap made (a tab, a tick, a folded row) is put back as a player does:
-        // the same control again, else the control that showed the choice before.
+        // A choice the tap made (a tab, a tick, a folded row, an arrow's page) is put back as
+        // a player does: by the arrow pointing the other way, the same control again, a
+        // control whose own look the tap changed, or a neighbour like it.
         NodePtr tapped = nodeAt(screen, path);
         if (!back && !undoing && hands.screen() == screen && tapped) {
-            // An arrow is undone by the one that points the other way.
             std::vector<std::string> undoers;
             if (std::string mirrored = mirrorOf(path); mirrored != path) undoers.push_back(mirrored);
             undoers.push_back(path);
@@ -407,40 +411,33 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
                 if (other != path && !isKnown(picture, other) && controlsBefore.count(other) &&
                     controlsBefore.at(other) != shown && changedOnes++ < kUndoTries)
                     undoers.push_back(other);
-            // A choice of a row or a pair is undone by its neighbour that was chosen.
+            // A choice of a row or a pair is undone by its neighbour that was chosen: one of
+            // the same kind and size (a tab of the same row), never one that closes, nor one
+            // whose tap asked the game for something (an act).
             size_t neighbours = 0;
             for (const auto& [other, shown] : controlsBefore) {
+                if (other == path || isKnown(picture, other) || !isNeighbour(path, other) || _asking.count(other) ||
+                    std::find(undoers.begin(), undoers.end(), other) != undoers.end())
+                    continue;
                 NodePtr node = nodeAt(screen, other);
-                // Only one of the same kind and size (a tab of the same row); never one that
-                // closes, nor one whose tap asked the game for something (an act).
-                if (other != path && !isKnown(picture, other) && isNeighbour(path, other) && node &&
-                    alikeControls(*node, *tapped) && !closesByName(*node) && !_asking.count(other) && std::find(undoers.begin(), undoers.end(), other) == undoers.end() &&
-                    neighbours++ < kUndoTries)
+                if (node && alikeControls(*node, *tapped) && !closesByName(*node) && neighbours++ < kUndoTries)
                     undoers.push_back(other);
             }
             for (size_t i = 0; i < undoers.size() && !back; ++i) {
                 NodePtr undoer = nodeAt(screen, undoers[i]);
                 if (!undoer || !hands.reaches(undoer)) continue;
-                pressed.insert(keyOf(*undoer));
-                const size_t askedBefore = hands.requests ? hands.requests() : 0;
-                hands.tap(undoer);
-                hands.wait(kSettleSeconds);
-                if (hands.requests && hands.requests() > askedBefore) _asking.insert(undoers[i]);
+                tapAs(undoer, undoers[i]);
                 for (int round = 0; round < kPutBackRounds && !isBack() && wayBack(); ++round)
                     hands.wait(kSettleSeconds);
                 back = isBack();
-                if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump) {
-                    std::ofstream out(dump, std::ios::app);
-                    out << picture << " |   undo by " << undoers[i] << (back ? " put it back" : " did not") << "\n";
-                    if (!back)
-                        for (const auto& c : changes(before, lookOf(*screen), moving, movingBelow, pressed))
-                            out << "      " << c << "\n";
-                }
+                dumpLine(fmt::format("{} |   undo by {} {}", picture, undoers[i], back ? "put it back" : "did not"));
                 // A control that put the screen back answered its tap (the tab chosen before,
                 // whose own tap on this screen changes nothing).
                 if (back && undoers[i] != path) undid[undoers[i]] = path;
             }
         }
+        // A screen that stays as the tap left it, with nothing left to undo, is the screen
+        // from now on (an act done); one left elsewhere ends the check of this screen.
         if (!back && (undoing || hands.screen() != screen)) {
             stuck.push_back(fmt::format("{} {}: {}", path, caption, _judged[path]));
             break;

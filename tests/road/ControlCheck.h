@@ -10,9 +10,13 @@
 // dead control, named by the screen, its path and its caption.
 //
 // After a tap that answered, the screen is put back: by the hands' own way (close the
-// dialog that opened, return from the view that opened), else by waiting for what goes by
-// itself (a floating message). A screen that cannot be put back ends the check of that
-// screen with a failure naming the control; such a control belongs in the known list.
+// dialog that opened, return from the view that opened), by waiting for what goes by
+// itself (a floating message), or, for a choice the tap made, by the control a player
+// would take to undo it (the arrow the other way, the same control, the control chosen
+// before); a control that so puts the screen back answers too (the tab already chosen).
+// A screen left elsewhere ends the check of that screen with a failure naming the
+// control; such a control belongs in the known list. A screen that stays as an act left
+// it, with nothing to undo, is the screen from then on.
 //
 // Each control is judged once a run: judged controls are remembered by their path (a
 // list's cells share one), and another visit of the screen skips them.
