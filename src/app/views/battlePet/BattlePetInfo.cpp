@@ -8,6 +8,7 @@
 #include "app/views/battlePet/BattlePetInfoCell3.h"
 #include "app/views/battlePet/BattlePetInfoCell4.h"
 #include "app/views/battlePet/BattlePetInfoCell5.h"
+#include "app/views/battlePet/StarRow.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "launcher/LauncherConfig.h"
@@ -99,12 +100,7 @@ void BattlePetInfo::updateView() {
             holder->addChild(picture);
         }
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
-            star->setEnabled(i <= _battlePet->getStar());
-            star->setBright(i <= _battlePet->getStar());
-            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
-        }
+    StarRow::light([this](const std::string& name) { return part<platform::ui::Widget>(name); }, "star", _battlePet->getStar());
     if (!_list) return;
     _list->removeAllItems();
     const std::vector<std::shared_ptr<platform::Node>> cells = {

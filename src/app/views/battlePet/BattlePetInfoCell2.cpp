@@ -5,6 +5,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/layer/l_ObtainWay.h"
+#include "app/views/battlePet/StarRow.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -33,12 +34,7 @@ void BattlePetInfoCell2::updateView() {
     if (!_battlePet || !hasLayout()) return;
     setText("lbl2", texts::get(kTextTitle));
     const int64_t stars = _battlePet->getStar();
-    for (int i = 1; i <= kTopStars; ++i)
-        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
-            star->setEnabled(i <= stars);
-            star->setBright(i <= stars);
-            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
-        }
+    StarRow::light([this](const std::string& name) { return part<platform::ui::Widget>(name); }, "star", stars);
     const bool top = stars >= kTopStars;
     show("lbl1", top);
     if (top) setText("lbl1", texts::get(kTextFull));

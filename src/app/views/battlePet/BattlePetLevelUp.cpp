@@ -11,6 +11,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetPicture.h"
+#include "app/views/battlePet/StarRow.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -152,12 +153,7 @@ void BattlePetLevelUp::init() {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
-            star->setEnabled(i <= _battlePet->getStar());
-            star->setBright(i <= _battlePet->getStar());
-            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
-        }
+    StarRow::light([this](const std::string& name) { return part<platform::ui::Widget>(name); }, "star", _battlePet->getStar());
     // Slots.
     for (int i = 1; i <= kSlots; ++i) {
         if (auto area = part<platform::ui::Widget>("effectPanel" + std::to_string(i))) {

@@ -14,6 +14,7 @@
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetPicture.h"
 #include "app/views/battlePet/BattlePetRefinePress.h"
+#include "app/views/battlePet/StarRow.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -137,12 +138,7 @@ void BattlePetRefineUp::init() {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality(*_battlePet))));
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
-            star->setEnabled(i <= _battlePet->getStar());
-            star->setBright(i <= _battlePet->getStar());
-            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
-        }
+    StarRow::light([this](const std::string& name) { return part<platform::ui::Widget>(name); }, "star", _battlePet->getStar());
     _picture = BattlePetPicture::show(part<platform::ui::Widget>("nodePet"),
                                       JsonField::textOr(row, "code1", ""), kPetScale,
                                       whileAliveForLife([this] { BattlePetPicture::closeHost(*this); }));

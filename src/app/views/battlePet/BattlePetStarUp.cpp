@@ -11,6 +11,7 @@
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetPicture.h"
 #include "app/views/battlePet/BattlePetStarUpResult.h"
+#include "app/views/battlePet/StarRow.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -199,12 +200,7 @@ void BattlePetStarUp::updateView() {
         if (auto label = part<platform::ui::Text>(name)) label->setTextColor(c);
     };
     auto light = [this](const std::string& prefix, int64_t count) {
-        for (int i = 1; i <= 5; ++i)
-            if (auto star = part<platform::ui::Widget>(prefix + std::to_string(i))) {
-                star->setEnabled(i <= count);
-                star->setBright(i <= count);
-                star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
-            }
+        StarRow::light([this](const std::string& name) { return part<platform::ui::Widget>(name); }, prefix, count);
     };
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
