@@ -27,8 +27,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
@@ -230,7 +228,7 @@ ControlCheck::Hands RoadFixture::controlHands() {
     hands.passing = [this] {
         if (auto layer = tips())
             for (const auto& child : layer->getChildren())
-                if (child->isVisible() && std::string(child->kind()) == "Sprite") return true;
+                if (child->isVisible() && isFloatingMessage(*child)) return true;
         return false;
     };
     // Where the player is: the scene, the city's views and which of its layers shows.
@@ -311,14 +309,14 @@ void RoadFixture::closeTopDialog() {
         if (claimants.empty() || !claimants.back()) continue;
         // The shade answers for the dialog: the touch goes to the dialog itself or its backdrop.
         const platform::Node* taker = claimants.back();
-        if (taker == top.get() || (taker->getParent() == top.get() && !dynamic_cast<const platform::ui::Widget*>(taker))) {
+        const bool shade = taker->getParent() == top.get() && !dynamic_cast<const platform::ui::Widget*>(taker);
+        if (taker == top.get() || shade) {
             world.harness().tap(point);
             return;
         }
     }
     player.back();
 }
-
 
 void RoadFixture::closeDialogs() {
     for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {
@@ -604,8 +602,10 @@ bool RoadFixture::isDialog(const platform::NodePtr& child) const {
         if (child == g_guideManager->getTalkLayer()) return false;
     }
     // A floating message goes by itself; it is no dialog.
-    return std::string(child->kind()) != "Sprite";
+    return !isFloatingMessage(*child);
 }
+
+bool RoadFixture::isFloatingMessage(const platform::Node& child) { return std::string(child.kind()) == "Sprite"; }
 
 size_t RoadFixture::dialogsOpen() const {
     auto layer = tips();

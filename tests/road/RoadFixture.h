@@ -197,6 +197,8 @@ public:
     // A child of the tips layer that is a dialog: not the tutorial's finger or dialogue, nor
     // a floating message.
     bool isDialog(const platform::NodePtr& child) const;
+    // A child of the tips layer that is a floating message (it goes by itself).
+    static bool isFloatingMessage(const platform::Node& child);
     // Closes the topmost dialog as a player does (its close control, else a tap on its shade).
     void closeTopDialog();
     // True when a label with the text shows anywhere on the running scene.
