@@ -16,6 +16,13 @@ ActivityManager::~ActivityManager() = default;
 
 void ActivityManager::setFirstGiftConfig(const Json& block) { setValue("firstGiftConfig", block); }
 
+void ActivityManager::setFirstGift(const Json& data, const Json& step) {
+    constexpr int64_t kLastFirstGiftStep = 10209;
+    setValue("fistGiftData", data);
+    const std::optional<int64_t> current = platform::JsonField::whole(step);
+    if (current && *current < kLastFirstGiftStep) setValue("firstGiftConfig", Json(*current + 1));
+}
+
 std::optional<Json> ActivityManager::getFirstGiftActivity() const {
     const Json& block = getValue("firstGiftConfig");
     if (block.is_null() || (block.is_object() && block.empty())) return std::nullopt;
