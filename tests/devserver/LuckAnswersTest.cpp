@@ -65,16 +65,17 @@ TEST_F(LuckAnswersTest, TheRankRewardsOfBothBoardsAreTakenTogetherOnce) {
     draw(1, 1);
     draw(0, 2);
     const Json board = Json::parse(ask("luckGetRank", {{"rankType", 1}}).dataText);
-    EXPECT_EQ(board["myrank"], 3);
-    EXPECT_EQ(board["rankInfo"][2]["name"], "Ann");
+    EXPECT_EQ(board["myrank"], 4) << "100 points: behind 400, 250 and 120";
+    EXPECT_EQ(board["rankInfo"][3]["name"], "Ann");
     EXPECT_EQ(board["rankInfo"].size(), 5u);
     const int64_t before = state["roleDB"]["diamond"].get<int64_t>();
     const Reply taken = ask("luckGetRankAward");
     ASSERT_EQ(taken.code, "success") << taken.dataText;
     const Json data = Json::parse(taken.dataText);
-    EXPECT_EQ(data["rankReward"]["ordinary"], (Json{{"rank", 3}, {"state", 1}}));
+    EXPECT_EQ(data["rankReward"]["ordinary"], (Json{{"rank", 4}, {"state", 1}}));
     EXPECT_EQ(data["rankReward"]["luxury"]["state"], 1);
-    EXPECT_EQ(state["roleDB"]["diamond"], before + 100);
+    EXPECT_EQ(state["roleDB"]["diamond"], before + 50) << "the ordinary tier of places 4 to 10";
+    EXPECT_EQ(state["itemDB"]["40531"], 3 + 5) << "a luxury case and the luxury board's reward";
     refused("luckGetRankAward", Json::object(), "prize_taken");
     refused("luckGetRank", {{"rankType", 0}}, "common_game_praram");
 }
