@@ -1,0 +1,75 @@
+#pragma once
+// The server link against a copy of the sample world whose role is rich enough for the
+// shops and the lucky draws: 2000 diamonds, 20 spirit essences (45071), one shop refresh
+// token (45021) and 200 sacred score, logged in with the client's model bound to the
+// store; the reward panel is counted instead of shown. A request is sent and pumped until
+// its callback or failure callback ran.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/network/ServerLinkFixture.h"
+#include "data/Item.h"
+#include "managers/ItemManager.h"
+#include "managers/ModelBinding.h"
+#include "support/TempDir.h"
+
+class RichWorldFolder {
+protected:
+    RichWorldFolder() {
+        namespace fs = std::filesystem;
+        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
+        const std::string role = _folder.path() + "acts/roleInfo.json";
+        platform::Json reply = platform::Json::parse(std::ifstream(role));
+        platform::Json& data = reply["data"];
+        data["roleDB"]["diamond"] = 2000;
+        data["itemDB"]["45071"] = 20;
+        data["itemDB"]["45021"] = 1;
+        data["wonderDB"] = {{"score", 200}, {"honor", 0}};
+        std::ofstream(role) << reply.dump();
+    }
+    devserver::DevServer::Options options() const {
+        devserver::DevServer::Options made;
+        made.worldDir = _folder.path();
+        return made;
+    }
+    platform::test::TempDir _folder;
+};
+
+class RichWorldFixture : protected RichWorldFolder, public ServerLinkFixture {
+protected:
+    RichWorldFixture() : ServerLinkFixture(options()) {
+        g_clientDB->loadAll();
+        singletons.create({&g_itemManager});
+        ModelBinding::install();
+        TipManager::setOpener("STipGetReward", [this](const TipManager::TipArgs&) {
+            ++rewardPanels;
+            return platform::Node::create();
+        });
+    }
+    ~RichWorldFixture() override {
+        TipManager::setOpener("STipGetReward", nullptr);
+        ModelBinding::uninstall();
+    }
+    // Logs the role in; call once the test's managers are made.
+    void logIn() {
+        Heard login;
+        send("RoleInfo", login, {{"device_id", "d"}});
+        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
+    }
+    Heard request(const std::string& key, const Json& params = Json::object()) {
+        Heard heard;
+        send(key, heard, params);
+        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
+        return heard;
+    }
+    int64_t items(int64_t type) const {
+        auto item = g_itemManager->getMyItemByTypeID(type);
+        return item ? item->getCount() : 0;
+    }
+
+    int rewardPanels = 0;
+};
