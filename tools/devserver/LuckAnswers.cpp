@@ -38,13 +38,8 @@ Json& blockOf(Json& state) {
     return block;
 }
 
-// The role's place on a board among the world's drawers; 0 before it scored there.
-int64_t placeOf(int64_t score) {
-    if (score <= 0) return 0;
-    int64_t place = 1;
-    for (int64_t other : kWorldScores) place += other >= score;
-    return place;
-}
+// The role's place on a board among the world's drawers.
+int64_t placeOf(int64_t score) { return LuckAnswers::placeAmong(score, kWorldScores); }
 
 Json rankRewardConfig() {
     return Json::array({{{"id", 1}, {"type", 1}, {"rankMin", 1}, {"rankMax", 3}, {"objID", {kDiamond}}, {"objNum", {100}}},
@@ -88,6 +83,13 @@ int64_t LuckAnswers::priceOf(const Prices& prices, int64_t costType, int64_t cou
         total += row == rows->second.end() ? 0 : row->second;
     }
     return total;
+}
+
+int64_t LuckAnswers::placeAmong(int64_t score, std::span<const int64_t> others) {
+    if (score <= 0) return 0;
+    int64_t place = 1;
+    for (int64_t other : others) place += other >= score;
+    return place;
 }
 
 LuckAnswers::LuckAnswers(const std::string& configFolder) : _prices(readPrices(configFolder)) {}

@@ -19,6 +19,7 @@
 // the rank reward taken already: "prize_taken".
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -40,6 +41,9 @@ public:
     // The price of `times` draws of `costType` after `count` made: each at the tier of its
     // own count, the last tier's price past the last.
     static int64_t priceOf(const Prices& prices, int64_t costType, int64_t count, int64_t times);
+    // The role's place with `score` behind every score of `others` at least as high; 0
+    // before it scored.
+    static int64_t placeAmong(int64_t score, std::span<const int64_t> others);
 
     explicit LuckAnswers(const std::string& configFolder);
 

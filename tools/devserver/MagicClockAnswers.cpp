@@ -34,12 +34,7 @@ Json& blockOf(Json& state) {
     return block;
 }
 
-int64_t placeOf(int64_t score) {
-    if (score <= 0) return 0;
-    int64_t place = 1;
-    for (int64_t other : kWorldScores) place += other >= score;
-    return place;
-}
+int64_t placeOf(int64_t score) { return LuckAnswers::placeAmong(score, kWorldScores); }
 
 // Deals the eight cards face down, turned one case further each deal.
 void deal(Json& block) {
