@@ -2,7 +2,8 @@
 // fight power among the world's four players: each board orders them by its value and
 // places the role, praises are counted and paid once a player a day, the slogan joins
 // the role's record, and a contest's award pays the reward tier of the role's place once;
-// every refusal leaves the role as it was.
+// every refusal leaves the role as it was, and a role below the boards' level (8) is
+// refused every act.
 #include "devserver/RankAnswers.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ TEST_F(RankAnswersTest, EachBoardOrdersThePlayersByItsValueAndPlacesTheRole) {
         EXPECT_EQ(data["praiseCnt"], RankAnswers::kPraisesADay);
     }
     refused("rankGetRank", {{"rankType", 4}}, "common_game_praram");
+    state["roleDB"]["level"] = 7;
+    refused("rankGetRank", {{"rankType", 1}}, "common_system_not_open");
+    refused("getPowerRank", Json::object(), "common_system_not_open");
 }
 
 TEST_F(RankAnswersTest, APraiseIsPaidOnceAPlayerADayAndTheSloganJoinsTheRecord) {

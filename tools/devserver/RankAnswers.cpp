@@ -73,6 +73,9 @@ const std::map<std::string, const char*>& contests() {
 
 RankAnswers::RankAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "rankingReward.json")) _tiers.push_back(row);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
+        if (JsonField::textOr(row, "name", "") == "ranking_level")
+            _openLevel = JsonField::wholeFromText(JsonField::textOr(row, "value", "")).value_or(0);
 }
 
 const std::map<std::string, RankAnswers::Act>& RankAnswers::acts() {
@@ -96,13 +99,19 @@ const std::map<std::string, RankAnswers::Act>& RankAnswers::acts() {
 
 void RankAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Rank." + name, [this, act = act](ActCall& call) { return act(*this, ActParams::of(call.params), call.state); });
+        table.add("Rank." + name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
 }
 
 Reply RankAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
     auto found = acts().find(act);
     if (found == acts().end()) return Reply::error("common_act_unknown");
-    return found->second(*this, ActParams::of(rawParams), state);
+    return answerWith(found->second, rawParams, state);
+}
+
+Reply RankAnswers::answerWith(const Act& act, const Json& rawParams, Json& state) const {
+    if (JsonField::wholeOr(JsonField::find(state, "roleDB"), "level", 0) < _openLevel)
+        return Reply::error("common_system_not_open");
+    return act(*this, ActParams::of(rawParams), state);
 }
 
 Reply RankAnswers::getRank(const Json& params, Json& state) const {

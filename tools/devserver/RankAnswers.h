@@ -15,7 +15,8 @@
 //   "Rank.takePowerRankAward", "takeTopupRankAward", "takeLevelRankAward" -> {dropData}:
 //       the `rankingReward` row of the role's place, credited
 //
-// Refused, changing nothing: another board, a role id not on the board, a missing or
+// Refused, changing nothing: every act of a role below the boards' level (Control
+// `ranking_level`): "common_system_not_open"; another board, a role id not on the board, a missing or
 // over-long slogan (above 90 bytes): "common_game_praram"; no praise left today:
 // "rank_praise_none"; a player praised already today: "rank_praise_done"; a contest award
 // taken already: "prize_taken"; a place that earns none: "prize_not_reached".
@@ -38,7 +39,7 @@ public:
     static constexpr int64_t kPraiseGold = 1000;
     static constexpr size_t kLongestNotice = 90;
 
-    // Reads the contests' reward tiers from the configuration folder.
+    // Reads the contests' reward tiers and the boards' level from the configuration folder.
     explicit RankAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
@@ -48,6 +49,7 @@ private:
     using Act = std::function<Reply(const RankAnswers& ranks, const platform::Json& params, platform::Json& state)>;
     // Each act's answer, by the act's name.
     static const std::map<std::string, Act>& acts();
+    Reply answerWith(const Act& act, const platform::Json& params, platform::Json& state) const;
     Reply getRank(const platform::Json& params, platform::Json& state) const;
     Reply praise(const platform::Json& params, platform::Json& state) const;
     Reply setNotice(const platform::Json& params, platform::Json& state) const;
@@ -59,6 +61,7 @@ private:
     const platform::Json* tierOf(int64_t place) const;
 
     std::vector<platform::Json> _tiers;
+    int64_t _openLevel = 0;
 };
 
 }  // namespace devserver

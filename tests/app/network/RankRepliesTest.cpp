@@ -79,7 +79,7 @@ TEST_F(RankRepliesTest, APraiseShowsItsRewardAndRefreshesTheRedPointAfterTheCall
 TEST_F(RankRepliesTest, AContestBoardReachesTheCallerWholeAndItsAwardShowsItsReward) {
     Heard board = request("GetLevelRank");
     ASSERT_EQ(board.replies, 1);
-    EXPECT_EQ(board.result["myRank"], 5);
+    EXPECT_EQ(board.result["myRank"], 4) << "level 30: behind 60, 48 and 35";
     EXPECT_EQ(board.result["awardState"], 1);
     const int64_t diamonds = g_selfModel->getDiamond();
     Heard taken = request("TakeLevelRankAward");

@@ -1,6 +1,6 @@
 #pragma once
 // The server link against a copy of the sample world whose role is rich enough for the
-// shops and the lucky draws: 2000 diamonds, 20 spirit essences (45071), one shop refresh
+// shops, the boards and the lucky draws: level 30, 2000 diamonds, 20 spirit essences (45071), one shop refresh
 // token (45021) and 200 sacred score, logged in with the client's model bound to the
 // store; the reward panel is counted instead of shown. A request is sent and pumped until
 // its callback or failure callback ran.
@@ -26,6 +26,7 @@ protected:
         platform::Json reply = platform::Json::parse(std::ifstream(role));
         platform::Json& data = reply["data"];
         data["roleDB"]["diamond"] = 2000;
+        data["roleDB"]["level"] = 30;
         data["itemDB"]["45071"] = 20;
         data["itemDB"]["45021"] = 1;
         data["wonderDB"] = {{"score", 200}, {"honor", 0}};
