@@ -1,9 +1,9 @@
 #pragma once
 // The game's shops, `g_shopManager`: the goods of the currency shops by shop type (its
 // numbered slots), the bought counts, the pet-family shop records with the time each was
-// stored, and the limited-time discount shop. The loader makes it after the text table,
-// since its name lists are texts. The reply handlers and the shop screens arrive with the
-// shop subsystem.
+// stored, and the limited-time discount shop, each kept as the shops' replies bring it.
+// The loader makes it after the text table, since its name lists are texts. It sends no
+// request; the shop screens arrive with the shop subsystem.
 #include <cstdint>
 #include <map>
 #include <memory>
