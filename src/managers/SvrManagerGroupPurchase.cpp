@@ -25,28 +25,28 @@ void keep(const Json& data, std::initializer_list<const char*> names) {
 }  // namespace
 
 SVR_REPLY_FAMILY(GroupPurchaseReplies) {
-    setHandler("s_QueryGroupPurchaseInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
-                                                 const Json&, const Json&) {
-        keep(data, {"saleCount", "roleInfo"});
-        reply::call(callback, data, code);
-    });
+    setHandler("s_QueryGroupPurchaseInfoCbk",
+               [](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   keep(data, {"saleCount", "roleInfo"});
+                   reply::call(callback, data, code);
+               });
 
-    setHandler("s_GroupPurchaseBuyCbk", [this](const std::string& code, const Json& data, const Callback& callback,
-                                               const Json&, const Json&) {
-        dealWithDropDataList(reply::field(data, "dropData"));
-        reply::spendDiamonds(reply::field(data, "diamond"), kBuyReasonText);
-        keep(data, {"saleCount", "roleInfo"});
-        reply::call(callback, data, code);
-    });
+    setHandler("s_GroupPurchaseBuyCbk",
+               [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   dealWithDropDataList(reply::field(data, "dropData"));
+                   reply::spendDiamonds(reply::field(data, "diamond"), kBuyReasonText);
+                   keep(data, {"saleCount", "roleInfo"});
+                   reply::call(callback, data, code);
+               });
 
-    setHandler("s_GroupPurchaseTakeAwardCbk", [this](const std::string& code, const Json& data,
-                                                     const Callback& callback, const Json&, const Json&) {
-        dealWithDropDataList(reply::field(data, "dropData"));
-        keep(data, {"roleInfo"});
-        reply::call(callback, data, code);
-        if (g_gameContext) {
-            Json event = {{"name", kTakeAwardEvent}};
-            g_gameContext->dispatchEvt(event);
-        }
-    });
+    setHandler("s_GroupPurchaseTakeAwardCbk",
+               [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   dealWithDropDataList(reply::field(data, "dropData"));
+                   keep(data, {"roleInfo"});
+                   reply::call(callback, data, code);
+                   if (g_gameContext) {
+                       Json event = {{"name", kTakeAwardEvent}};
+                       g_gameContext->dispatchEvt(event);
+                   }
+               });
 }

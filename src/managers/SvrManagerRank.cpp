@@ -45,16 +45,16 @@ SVR_REPLY_FAMILY(RankReplies) {
         reply::call(callback, Json(), code);
     });
 
-    setHandler("s_rankPraise", [this](const std::string& code, const Json& data, const Callback& callback, const Json&,
-                                      const Json&) {
-        dealWithDropDataList(reply::field(data, "dropData"));
-        if (g_rankManager) keepPraises(data);
-        reply::call(callback, Json(), code);
-        if (g_gameContext) {
-            Json event = {{"name", CITY_MSG::RED_POINT}, {"sysID", kRankSystem}};
-            g_gameContext->dispatchEvt(event);
-        }
-    });
+    setHandler("s_rankPraise",
+               [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   dealWithDropDataList(reply::field(data, "dropData"));
+                   if (g_rankManager) keepPraises(data);
+                   reply::call(callback, Json(), code);
+                   if (g_gameContext) {
+                       Json event = {{"name", CITY_MSG::RED_POINT}, {"sysID", kRankSystem}};
+                       g_gameContext->dispatchEvt(event);
+                   }
+               });
 
     setHandler("s_rankSetRankNotice", [](const std::string& code, const Json&, const Callback& callback, const Json&,
                                          const Json&) { reply::call(callback, Json(), code); });
@@ -64,9 +64,9 @@ SVR_REPLY_FAMILY(RankReplies) {
                            const Json&) { reply::call(callback, data, code); });
 
     for (const char* cbk : {"s_TakePowerRankAward", "s_TakeTopupRankAward", "s_TakeLevelRankAward"})
-        setHandler(cbk, [this](const std::string& code, const Json& data, const Callback& callback, const Json&,
-                               const Json&) {
-            dealWithDropDataList(reply::field(data, "dropData"));
-            reply::call(callback, data, code);
-        });
+        setHandler(
+            cbk, [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                dealWithDropDataList(reply::field(data, "dropData"));
+                reply::call(callback, data, code);
+            });
 }

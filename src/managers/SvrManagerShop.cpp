@@ -73,28 +73,28 @@ SVR_REPLY_FAMILY(ShopReplies) {
         reply::call(callback, Json(), code);
     });
 
-    setHandler("s_LimitTimeDiscountQueryCbk", [](const std::string& code, const Json& data, const Callback& callback,
-                                                 const Json&, const Json&) {
-        if (g_shopManager) g_shopManager->setLimitTimeShop(data);
-        reply::call(callback, data, code);
-    });
+    setHandler("s_LimitTimeDiscountQueryCbk",
+               [](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   if (g_shopManager) g_shopManager->setLimitTimeShop(data);
+                   reply::call(callback, data, code);
+               });
 
-    setHandler("s_LimitTimeDiscountBuyCbk", [this](const std::string& code, const Json& data,
-                                                   const Callback& callback, const Json&, const Json&) {
-        if (g_shopManager) g_shopManager->setLimitTimeShop(data);
-        takePrice(data, kDiscountBuyReasonText);
-        if (const Json& drops = reply::field(data, "dropData"); drops.is_array())
-            for (const Json& drop : drops) dealWithDropDB(drop);
-        reply::call(callback, data, code);
-    });
+    setHandler("s_LimitTimeDiscountBuyCbk",
+               [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                   if (g_shopManager) g_shopManager->setLimitTimeShop(data);
+                   takePrice(data, kDiscountBuyReasonText);
+                   if (const Json& drops = reply::field(data, "dropData"); drops.is_array())
+                       for (const Json& drop : drops) dealWithDropDB(drop);
+                   reply::call(callback, data, code);
+               });
 
     for (const char* cbk : {"s_LimitTimeDiscountTakeRebateCbk", "s_LimitTimeDiscountTakeAwardCbk"})
-        setHandler(cbk, [this](const std::string& code, const Json& data, const Callback& callback, const Json&,
-                               const Json&) {
-            if (g_shopManager) g_shopManager->setLimitTimeShop(data);
-            dealWithDropDataList(reply::field(data, "dropData"));
-            reply::call(callback, data, code);
-        });
+        setHandler(
+            cbk, [this](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
+                if (g_shopManager) g_shopManager->setLimitTimeShop(data);
+                dealWithDropDataList(reply::field(data, "dropData"));
+                reply::call(callback, data, code);
+            });
 
     setHandler("s_WondershopCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                          const Json& params, const Json&) {

@@ -2,13 +2,12 @@
 // currency, sell it and fill the bar, a full bar opens the charge discount, whose rebate
 // waits for its top-up, and the welfare rows pay once their count is reached; every
 // refusal leaves the role as it was.
-#include "devserver/DiscountShopAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/DiscountShopAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -21,7 +20,9 @@ class DiscountShopAnswersTest : public ::testing::Test {
 protected:
     DiscountShopAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params = Json::object()) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     Json& record() { return state[DiscountShopAnswers::BLOCK]; }
 
@@ -75,9 +76,16 @@ TEST_F(DiscountShopAnswersTest, AWelfareRowPaysOnceItsCountIsReached) {
         {"a row whose count is not reached", "limitTimeDiscountTakeAward", {{"awardID", 2}}, role, "prize_not_reached"},
         {"a row the table lacks", "limitTimeDiscountTakeAward", {{"awardID", 9}}, role, "common_game_praram"},
         {"a good the shop lacks", "limitTimeDiscountBuy", {{"shopID", 7}}, role, "common_game_praram"},
-        {"too few diamonds", "limitTimeDiscountBuy", {{"shopID", 2}}, {{"roleID", 7}, {"diamond", 3}},
+        {"too few diamonds",
+         "limitTimeDiscountBuy",
+         {{"shopID", 2}},
+         {{"roleID", 7}, {"diamond", 3}},
          "role_diamond_not_enough"},
-        {"too little gold", "limitTimeDiscountBuy", {{"shopID", 1}}, {{"roleID", 7}, {"gold", 3}}, "role_gold_not_enough"},
+        {"too little gold",
+         "limitTimeDiscountBuy",
+         {{"shopID", 1}},
+         {{"roleID", 7}, {"gold", 3}},
+         "role_gold_not_enough"},
     };
     for (const Case& c : cases) {
         state["roleDB"] = c.roleDB;

@@ -2,13 +2,12 @@
 // less the coupons it may use, adds what it paid to the score and a tenth to the rebate;
 // a score reward pays once its need is met, the rebate once there is one; every refusal
 // leaves the role as it was.
-#include "devserver/GroupPurchaseAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/GroupPurchaseAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -21,7 +20,9 @@ class GroupPurchaseAnswersTest : public ::testing::Test {
 protected:
     GroupPurchaseAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params = Json::object()) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     // Buys `slot` and returns the diamonds it took.
     int64_t buy(int64_t slot) {

@@ -3,13 +3,12 @@
 // 20, then 40 a draw), the cases landed in turn, the role's place among the world's
 // drawers and its rank rewards of both boards taken together once; every refusal leaves
 // the role as it was.
-#include "devserver/LuckAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/LuckAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -22,7 +21,9 @@ class LuckAnswersTest : public ::testing::Test {
 protected:
     LuckAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params = Json::object()) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     Json draw(int64_t ten, int64_t type) {
         const Reply reply = ask("luckDraw", {{"ten", ten}, {"type", type}});

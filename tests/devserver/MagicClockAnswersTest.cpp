@@ -2,13 +2,12 @@
 // is dealt, the free card first, a one-key draw opens every card still face down at the
 // tiers of the paid draws made, the score opens the rank award, the shop takes its items
 // up to a good's limit; every refusal leaves the role as it was.
-#include "devserver/MagicClockAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/MagicClockAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -21,7 +20,9 @@ class MagicClockAnswersTest : public ::testing::Test {
 protected:
     MagicClockAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params = Json::object()) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     Json done(const std::string& act, const Json& params = Json::object()) {
         const Reply reply = ask(act, params);

@@ -2,13 +2,12 @@
 // record is made from its store rows on first sight, a purchase takes the good's price
 // in its currency and credits its objects once, and a refresh spends the free refresh,
 // then a refresh token, then diamonds; every refusal leaves the role as it was.
-#include "devserver/PetShopAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/PetShopAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -21,7 +20,9 @@ class PetShopAnswersTest : public ::testing::Test {
 protected:
     PetShopAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     static Json dataOf(const Reply& reply) { return Json::parse(reply.dataText); }
 
@@ -84,7 +85,10 @@ TEST_F(PetShopAnswersTest, RefusalsChangeNothing) {
         {"a good the shop does not hold", "petShopBuy", {{"shopID", 3}}, rich, "common_game_praram"},
         {"a good bought already", "petShopBuy", {{"shopID", 2}}, rich, "shop_sold_out"},
         {"too little gold", "petShopBuy", {{"shopID", 1}}, {{"roleID", 7}, {"gold", 10}}, "role_gold_not_enough"},
-        {"too few diamonds to refresh", "petShopRefresh", {{"shopType", 1}}, {{"roleID", 7}, {"diamond", 5}},
+        {"too few diamonds to refresh",
+         "petShopRefresh",
+         {{"shopType", 1}},
+         {{"roleID", 7}, {"diamond", 5}},
          "role_diamond_not_enough"},
     };
     state[PetShopAnswers::BLOCK]["1"]["free_num"] = 0;

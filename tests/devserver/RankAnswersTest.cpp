@@ -4,13 +4,12 @@
 // the role's record, and a contest's award pays the reward tier of the role's place once;
 // every refusal leaves the role as it was, and a role below the boards' level (8) is
 // refused every act.
-#include "devserver/RankAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "devserver/RankAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -23,7 +22,9 @@ class RankAnswersTest : public ::testing::Test {
 protected:
     RankAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
     Reply ask(const std::string& act, const Json& params = Json::object()) {
-        return devserver::answerOnCopy(state, [&](Json& copy) { return answers.answer(act, {{"params", params}}, copy); });
+        return devserver::answerOnCopy(state, [&](Json& copy) {
+            return answers.answer(act, {{"params", params}}, copy);
+        });
     }
     Json board(int64_t type) { return Json::parse(ask("rankGetRank", {{"rankType", type}}).dataText); }
     void refused(const char* act, const Json& params, const char* code) {
@@ -42,8 +43,9 @@ TEST_F(RankAnswersTest, EachBoardOrdersThePlayersByItsValueAndPlacesTheRole) {
         Json ids;
         int64_t place;
     };
-    for (const Case& c : {Case{1, {900001, 900002, 7, 900003, 900004}, 3}, Case{2, {900001, 900002, 900003, 7, 900004}, 4},
-                          Case{3, {900002, 900001, 900003, 7, 900004}, 4}}) {
+    for (const Case& c :
+         {Case{1, {900001, 900002, 7, 900003, 900004}, 3}, Case{2, {900001, 900002, 900003, 7, 900004}, 4},
+          Case{3, {900002, 900001, 900003, 7, 900004}, 4}}) {
         const Json data = board(c.type);
         EXPECT_EQ(data["rankArray"], c.ids) << c.type;
         EXPECT_EQ(data["myRank"], c.place) << c.type;
@@ -65,7 +67,8 @@ TEST_F(RankAnswersTest, APraiseIsPaidOnceAPlayerADayAndTheSloganJoinsTheRecord) 
     refused("rankPraise", {{"rid", 123}, {"rankType", 1}}, "common_game_praram");
     ASSERT_EQ(ask("rankPraise", {{"rid", 7}, {"rankType", 3}}).code, "success");
     EXPECT_EQ(board(3)["praise"], 1) << "the role praised itself";
-    for (int64_t rid : {900002, 900003, 900004}) ASSERT_EQ(ask("rankPraise", {{"rid", rid}, {"rankType", 1}}).code, "success");
+    for (int64_t rid : {900002, 900003, 900004})
+        ASSERT_EQ(ask("rankPraise", {{"rid", rid}, {"rankType", 1}}).code, "success");
     EXPECT_EQ(board(1)["praiseCnt"], 0);
     state[RankAnswers::BLOCK]["praiseArray"] = Json::array();
     refused("rankPraise", {{"rid", 900001}, {"rankType", 1}}, "rank_praise_none");

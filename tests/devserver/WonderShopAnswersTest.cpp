@@ -1,11 +1,11 @@
 // The local world's sacred shop: a purchase of several units takes their sacred score,
 // credits the objects and counts the units, up to the good's limit; every refusal leaves
 // the role as it was.
-#include "devserver/WonderShopAnswers.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include "devserver/WonderShopAnswers.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ using devserver::WonderShopAnswers;
 using platform::Json;
 
 Reply buy(Json& state, const Json& params) {
-    return devserver::answerOnCopy(state,
-                                   [&](Json& copy) { return WonderShopAnswers::wondershop({{"params", params}}, copy); });
+    return devserver::answerOnCopy(state, [&](Json& copy) {
+        return WonderShopAnswers::wondershop({{"params", params}}, copy);
+    });
 }
 
 TEST(WonderShopAnswersTest, APurchaseTakesTheScoreCreditsTheObjectsAndCountsTheUnits) {

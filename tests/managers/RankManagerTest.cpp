@@ -1,12 +1,11 @@
 // The ranking store: a board is built from the ids in board order, an id without a
 // record is left out while the places after it count on, each board keeps its own list,
 // and the praised ids and lucky places read as none until a reply gives them.
-#include "managers/RankManager.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "managers/RankManager.h"
 #include "support/SingletonScope.h"
 
 namespace {
@@ -16,7 +15,8 @@ using platform::Json;
 TEST(RankManager, ABoardTakesItsPlacesFromTheIdOrderAndLeavesOutIdsWithoutARecord) {
     platform::test::SingletonScope singletons{&g_rankManager};
     EXPECT_EQ(g_rankManager->getRankByType(2), nullptr);
-    g_rankManager->setRankByType(2, {"30", 20, 99, 10}, {{"10", {{"name", "c"}}}, {"20", {{"name", "b"}}}, {"30", {{"name", "a"}}}});
+    g_rankManager->setRankByType(2, {"30", 20, 99, 10},
+                                 {{"10", {{"name", "c"}}}, {"20", {{"name", "b"}}}, {"30", {{"name", "a"}}}});
     const Json expected = Json::array({{{"name", "a"}, {"rank", 1}, {"ID", 30}},
                                        {{"name", "b"}, {"rank", 2}, {"ID", 20}},
                                        {{"name", "c"}, {"rank", 4}, {"ID", 10}}});

@@ -18,8 +18,12 @@ using platform::JsonField;
 constexpr int64_t kDiamond = 43501, kGold = 43001;
 
 Json good(int64_t objID, int64_t objNum, int64_t currency, int64_t price, int64_t progress) {
-    return {{"objID", objID},         {"objNum", objNum}, {"curType", currency},
-            {"curValue", price},      {"curValueOrig", price * 2}, {"buy", 0},
+    return {{"objID", objID},
+            {"objNum", objNum},
+            {"curType", currency},
+            {"curValue", price},
+            {"curValueOrig", price * 2},
+            {"buy", 0},
             {"limitedTimeDiscountProgress", progress}};
 }
 
@@ -50,7 +54,8 @@ DiscountShopAnswers::DiscountShopAnswers(const std::string& configFolder) {
 Json DiscountShopAnswers::startingRecord() {
     return {{"progress", 0},
             {"shopData",
-             {{"1", good(40531, 2, kGold, 2000, 40)}, {"2", good(45071, 5, kDiamond, 30, 40)},
+             {{"1", good(40531, 2, kGold, 2000, 40)},
+              {"2", good(45071, 5, kDiamond, 30, 40)},
               {"3", good(45061, 3, kDiamond, 50, 30)}}},
             {"topup", Json::object()},
             {"discountRebate", Json::array()},
@@ -58,19 +63,17 @@ Json DiscountShopAnswers::startingRecord() {
 }
 
 const std::map<std::string, DiscountShopAnswers::Act>& DiscountShopAnswers::acts() {
-    static const std::map<std::string, Act> acts = {
-        {"limitTimeDiscountQuery", &DiscountShopAnswers::query},
-        {"limitTimeDiscountBuy", &DiscountShopAnswers::buy},
-        {"limitTimeDiscountTakeRebate", &DiscountShopAnswers::takeRebate},
-        {"limitTimeDiscountTakeAward", &DiscountShopAnswers::takeAward}};
+    static const std::map<std::string, Act> acts = {{"limitTimeDiscountQuery", &DiscountShopAnswers::query},
+                                                    {"limitTimeDiscountBuy", &DiscountShopAnswers::buy},
+                                                    {"limitTimeDiscountTakeRebate", &DiscountShopAnswers::takeRebate},
+                                                    {"limitTimeDiscountTakeAward", &DiscountShopAnswers::takeAward}};
     return acts;
 }
 
 void DiscountShopAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("LimitTimeDiscount." + name, [this, act = act](ActCall& call) {
-            return (this->*act)(ActParams::of(call.params), call.state);
-        });
+        table.add("LimitTimeDiscount." + name,
+                  [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
 }
 
 Reply DiscountShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -79,9 +82,7 @@ Reply DiscountShopAnswers::answer(const std::string& act, const Json& rawParams,
     return (this->*found->second)(ActParams::of(rawParams), state);
 }
 
-Reply DiscountShopAnswers::query(const Json&, Json& state) const {
-    return Reply::success({{BLOCK, recordOf(state)}});
-}
+Reply DiscountShopAnswers::query(const Json&, Json& state) const { return Reply::success({{BLOCK, recordOf(state)}}); }
 
 Reply DiscountShopAnswers::buy(const Json& params, Json& state) const {
     Json& record = recordOf(state);
@@ -94,7 +95,8 @@ Reply DiscountShopAnswers::buy(const Json& params, Json& state) const {
     if (!RoleLedger::pay(state, currency, price))
         return Reply::error(currency == kGold ? "role_gold_not_enough" : "role_diamond_not_enough");
     item["buy"] = 1;
-    record["progress"] = JsonField::wholeOr(record, "progress", 0) + JsonField::wholeOr(item, "limitedTimeDiscountProgress", 0);
+    record["progress"] =
+        JsonField::wholeOr(record, "progress", 0) + JsonField::wholeOr(item, "limitedTimeDiscountProgress", 0);
     if (JsonField::wholeOr(record, "progress", 0) >= kFullProgress && !record["topup"].contains("state"))
         record["topup"] = {{"state", 0}, {"time", kChargeSeconds}, {"money", kChargeMoney}, {"rebate", kChargeRebate}};
     Json drops = Json::array({{{"dropType", 16}, {"objectID", item["objID"]}, {"objectCount", item["objNum"]}}});

@@ -86,9 +86,8 @@ const std::map<std::string, GroupPurchaseAnswers::Act>& GroupPurchaseAnswers::ac
 
 void GroupPurchaseAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("GroupPurchase." + name, [this, act = act](ActCall& call) {
-            return (this->*act)(ActParams::of(call.params), call.state);
-        });
+        table.add("GroupPurchase." + name,
+                  [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
 }
 
 Reply GroupPurchaseAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -124,7 +123,8 @@ Reply GroupPurchaseAnswers::buy(const Json& params, Json& state) const {
     block["saleCount"][key] = sold + 1;
     Json drops = reward(JsonField::wholeOr(row, "objId", 0), JsonField::wholeOr(row, "objNum", 1));
     RoleLedger::creditDrops(state, drops);
-    return Reply::success({{"dropData", drops}, {"diamond", pay}, {"saleCount", block["saleCount"]}, {"roleInfo", role}});
+    return Reply::success(
+        {{"dropData", drops}, {"diamond", pay}, {"saleCount", block["saleCount"]}, {"roleInfo", role}});
 }
 
 Reply GroupPurchaseAnswers::takeAward(const Json& params, Json& state) const {

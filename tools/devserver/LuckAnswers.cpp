@@ -29,8 +29,13 @@ Json& blockOf(Json& state) {
     if (!block.is_object()) {
         Json wheel = {{"one", 0}, {"ten", Json::array()}};
         block = {{"luckCircleTurnDB",
-                  {{"ordinaryCount", 0}, {"luxuryCount", 0}, {"ordinaryFreeCount", 1}, {"luxuryFreeCount", 0},
-                   {"score", 0}, {"ordinaryReward", wheel}, {"luxuryReward", wheel}}},
+                  {{"ordinaryCount", 0},
+                   {"luxuryCount", 0},
+                   {"ordinaryFreeCount", 1},
+                   {"luxuryFreeCount", 0},
+                   {"score", 0},
+                   {"ordinaryReward", wheel},
+                   {"luxuryReward", wheel}}},
                  {"rankReward", Json::object()},
                  {"scores", {{"ordinary", 0}, {"luxury", 0}}},
                  {"pools", {{"ordinary", kStartingPools[0]}, {"luxury", kStartingPools[1]}}}};
@@ -42,9 +47,10 @@ Json& blockOf(Json& state) {
 int64_t placeOf(int64_t score) { return LuckAnswers::placeAmong(score, kWorldScores); }
 
 Json rankRewardConfig() {
-    return Json::array({{{"id", 1}, {"type", 1}, {"rankMin", 1}, {"rankMax", 3}, {"objID", {kDiamond}}, {"objNum", {100}}},
-                        {{"id", 2}, {"type", 1}, {"rankMin", 4}, {"rankMax", 10}, {"objID", {kDiamond}}, {"objNum", {50}}},
-                        {{"id", 3}, {"type", 2}, {"rankMin", 1}, {"rankMax", 10}, {"objID", {kDust}}, {"objNum", {5}}}});
+    return Json::array(
+        {{{"id", 1}, {"type", 1}, {"rankMin", 1}, {"rankMax", 3}, {"objID", {kDiamond}}, {"objNum", {100}}},
+         {{"id", 2}, {"type", 1}, {"rankMin", 4}, {"rankMax", 10}, {"objID", {kDiamond}}, {"objNum", {50}}},
+         {{"id", 3}, {"type", 2}, {"rankMin", 1}, {"rankMax", 10}, {"objID", {kDust}}, {"objNum", {5}}}});
 }
 
 // Keeps the role's places in the rank reward, a board it scored on at a time.
@@ -117,9 +123,8 @@ const std::map<std::string, LuckAnswers::Act>& LuckAnswers::acts() {
 
 void LuckAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Luck." + name, [this, act = act](ActCall& call) {
-            return (this->*act)(ActParams::of(call.params), call.state);
-        });
+        table.add("Luck." + name,
+                  [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
 }
 
 Reply LuckAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -195,12 +200,12 @@ Reply LuckAnswers::getRank(const Json& params, Json& state) const {
                         {"face", 1},
                         {"score", score},
                         {"vip", 0}});
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Json& a, const Json& b) { return a["score"].get<int64_t>() > b["score"].get<int64_t>(); });
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+        return a["score"].get<int64_t>() > b["score"].get<int64_t>();
+    });
     for (size_t i = 0; i < rows.size(); ++i) rows[i]["rank"] = i + 1;
-    return Reply::success({{"rankInfo", rows},
-                           {"myrank", place},
-                           {"endRank", {{"rank", rows.size()}, {"score", rows.back()["score"]}}}});
+    return Reply::success(
+        {{"rankInfo", rows}, {"myrank", place}, {"endRank", {{"rank", rows.size()}, {"score", rows.back()["score"]}}}});
 }
 
 Reply LuckAnswers::takeRankAward(const Json&, Json& state) const {
@@ -220,7 +225,8 @@ Reply LuckAnswers::takeRankAward(const Json&, Json& state) const {
         (*entry)["state"] = 1;
     }
     RoleLedger::creditDrops(state, drops);
-    return Reply::success({{"luckCircleTurnDB", block["luckCircleTurnDB"]}, {"rankReward", reward}, {"dropdata", drops}});
+    return Reply::success(
+        {{"luckCircleTurnDB", block["luckCircleTurnDB"]}, {"rankReward", reward}, {"dropdata", drops}});
 }
 
 namespace {

@@ -43,7 +43,8 @@ void deal(Json& block) {
     Json slots = Json::array();
     const Json all = MagicClockAnswers::cases();
     for (int64_t i = 0; i < MagicClockAnswers::kCards; ++i)
-        slots.push_back({{std::to_string(all[size_t((i + deals) % MagicClockAnswers::kCards)]["id"].get<int64_t>()), 0}});
+        slots.push_back(
+            {{std::to_string(all[size_t((i + deals) % MagicClockAnswers::kCards)]["id"].get<int64_t>()), 0}});
     block["roleInfo"]["truntable"] = {{"rand", deals}, {"data", slots}};
 }
 
@@ -65,7 +66,8 @@ const Json* caseOf(int64_t id) {
 
 }  // namespace
 
-MagicClockAnswers::MagicClockAnswers(const std::string& configFolder) : _prices(LuckAnswers::readPrices(configFolder)) {}
+MagicClockAnswers::MagicClockAnswers(const std::string& configFolder)
+    : _prices(LuckAnswers::readPrices(configFolder)) {}
 
 Json MagicClockAnswers::cases() {
     Json rows = Json::array();
@@ -79,10 +81,20 @@ Json MagicClockAnswers::cases() {
 }
 
 Json MagicClockAnswers::shopGoods() {
-    return Json::array({{{"ID", 1}, {"objID", 40531}, {"objNum", 1}, {"currencyType", {kSpirit}}, {"currencyValue", {2}},
-                         {"limit", 5}, {"sort", 2}},
-                        {{"ID", 2}, {"objID", 45061}, {"objNum", 2}, {"currencyType", {kSpirit}}, {"currencyValue", {3}},
-                         {"limit", 0}, {"sort", 1}}});
+    return Json::array({{{"ID", 1},
+                         {"objID", 40531},
+                         {"objNum", 1},
+                         {"currencyType", {kSpirit}},
+                         {"currencyValue", {2}},
+                         {"limit", 5},
+                         {"sort", 2}},
+                        {{"ID", 2},
+                         {"objID", 45061},
+                         {"objNum", 2},
+                         {"currencyType", {kSpirit}},
+                         {"currencyValue", {3}},
+                         {"limit", 0},
+                         {"sort", 1}}});
 }
 
 const std::map<std::string, MagicClockAnswers::Act>& MagicClockAnswers::acts() {
@@ -99,7 +111,8 @@ const std::map<std::string, MagicClockAnswers::Act>& MagicClockAnswers::acts() {
 
 void MagicClockAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add(name, [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
+        table.add(name,
+                  [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
 }
 
 Reply MagicClockAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -220,8 +233,12 @@ Reply MagicClockAnswers::rankInfo(const Json& params, Json&) const {
     if (!ActParams::within(params, "type", 1, 2)) return Reply::error("common_game_praram");
     Json rows = Json::array();
     for (size_t i = 0; i < std::size(kWorldScores); ++i)
-        rows.push_back({{"rank", i + 1}, {"name", kWorldNames[i]}, {"face", 1 + int64_t(i)}, {"score", kWorldScores[i]},
-                        {"vip", 1}, {"server", 1}});
+        rows.push_back({{"rank", i + 1},
+                        {"name", kWorldNames[i]},
+                        {"face", 1 + int64_t(i)},
+                        {"score", kWorldScores[i]},
+                        {"vip", 1},
+                        {"server", 1}});
     return Reply::success({{"rankinfo", rows}, {"lastRankScore", kWorldScores[std::size(kWorldScores) - 1]}});
 }
 

@@ -46,9 +46,8 @@ const std::map<std::string, PetShopAnswers::Act>& PetShopAnswers::acts() {
 
 void PetShopAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("PetShop." + name, [this, act = act](ActCall& call) {
-            return (this->*act)(ActParams::of(call.params), call.state);
-        });
+        table.add("PetShop." + name,
+                  [this, act = act](ActCall& call) { return (this->*act)(ActParams::of(call.params), call.state); });
 }
 
 Reply PetShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -98,9 +97,8 @@ Reply PetShopAnswers::buy(const Json& params, Json& state) const {
     const int64_t price = JsonField::wholeOr(*good, "curValue", 0);
     if (!RoleLedger::pay(state, currency, price)) return cannotPay(currency);
     (*good)["buy"] = 1;
-    Json drops = Json::array({{{"dropType", 16},
-                               {"objectID", (*good)["objID"]},
-                               {"objectCount", JsonField::wholeOr(*good, "objNum", 1)}}});
+    Json drops = Json::array(
+        {{{"dropType", 16}, {"objectID", (*good)["objID"]}, {"objectCount", JsonField::wholeOr(*good, "objNum", 1)}}});
     RoleLedger::creditDrops(state, drops);
     return Reply::success({{"shopID", *id}, {"curType", currency}, {"curValue", price}, {"dropData", drops}});
 }

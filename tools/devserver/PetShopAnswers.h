@@ -31,7 +31,7 @@ class PetShopAnswers {
 public:
     static constexpr const char* BLOCK = "petShopDB";
     static constexpr int64_t kRefreshToken = 45021;
-    static constexpr int64_t kRefreshes = 10;      // paid refreshes a new record allows
+    static constexpr int64_t kRefreshes = 10;  // paid refreshes a new record allows
     static constexpr int64_t kFreeRefreshes = 1;
     static constexpr int64_t kAutoRefresh = 7200;  // seconds to the shop's own refresh
 
@@ -51,8 +51,8 @@ private:
     platform::Json* recordOf(const platform::Json& params, platform::Json& state) const;
     platform::Json freshRecord(int64_t shopType) const;
 
-    std::map<int64_t, platform::Json> _goods;       // by shop type: `store` rows
-    std::map<int64_t, int64_t> _refreshCosts;        // by shop type
+    std::map<int64_t, platform::Json> _goods;  // by shop type: `store` rows
+    std::map<int64_t, int64_t> _refreshCosts;  // by shop type
 };
 
 }  // namespace devserver

@@ -22,8 +22,9 @@ constexpr int64_t kGold = 43001;
 // The world's players on every board.
 Json worldPlayers() {
     auto player = [](int64_t id, const char* name, int64_t level, int64_t power, int64_t praise, const char* guild) {
-        return Json{{"ID", id},       {"name", name},   {"face", 1 + id % 6}, {"vip", id % 4},  {"lvl", level},
-                    {"power", power}, {"praise", praise}, {"alliance_name", guild}, {"heartbeat", 600 * (id % 5)}};
+        return Json{{"ID", id},         {"name", name},           {"face", 1 + id % 6},
+                    {"vip", id % 4},    {"lvl", level},           {"power", power},
+                    {"praise", praise}, {"alliance_name", guild}, {"heartbeat", 600 * (id % 5)}};
     };
     return Json::array({player(900001, "Aldo", 60, 520000, 12, "Tide"), player(900002, "Bea", 48, 310000, 30, "Tide"),
                         player(900003, "Cyr", 35, 90000, 2, ""), player(900004, "Dana", 22, 40000, 0, "Dawn")});
@@ -31,20 +32,18 @@ Json worldPlayers() {
 
 Json& blockOf(Json& state) {
     Json& block = state[RankAnswers::BLOCK];
-    if (!block.is_object()) block = {{"praiseCnt", RankAnswers::kPraisesADay}, {"praiseArray", Json::array()}, {"praise", 0}};
+    if (!block.is_object())
+        block = {{"praiseCnt", RankAnswers::kPraisesADay}, {"praiseArray", Json::array()}, {"praise", 0}};
     return block;
 }
 
 Json ownRecord(const Json& state, const Json& block) {
     const Json* role = JsonField::find(state, "roleDB");
-    Json record = {{"ID", JsonField::wholeOr(role, "roleID", 0)},
-                   {"name", JsonField::textOr(role, "roleName", "")},
-                   {"face", JsonField::wholeOr(role, "face", 1)},
-                   {"vip", JsonField::wholeOr(role, "vip", 0)},
-                   {"lvl", JsonField::wholeOr(role, "level", 1)},
-                   {"power", JsonField::wholeOr(role, "power", 0)},
-                   {"praise", JsonField::wholeOr(block, "praise", 0)},
-                   {"heartbeat", 0}};
+    Json record = {
+        {"ID", JsonField::wholeOr(role, "roleID", 0)},      {"name", JsonField::textOr(role, "roleName", "")},
+        {"face", JsonField::wholeOr(role, "face", 1)},      {"vip", JsonField::wholeOr(role, "vip", 0)},
+        {"lvl", JsonField::wholeOr(role, "level", 1)},      {"power", JsonField::wholeOr(role, "power", 0)},
+        {"praise", JsonField::wholeOr(block, "praise", 0)}, {"heartbeat", 0}};
     if (block.contains("notice")) record["notice"] = block["notice"];
     return record;
 }
@@ -99,7 +98,8 @@ const std::map<std::string, RankAnswers::Act>& RankAnswers::acts() {
 
 void RankAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Rank." + name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
+        table.add("Rank." + name,
+                  [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
 }
 
 Reply RankAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
@@ -144,7 +144,8 @@ Reply RankAnswers::praise(const Json& params, Json& state) const {
     if (!rid || !type) return Reply::error("common_game_praram");
     Json& block = blockOf(state);
     bool onBoard = false;
-    for (const Json& player : board(rankedBy(*type), state, block)) onBoard = onBoard || JsonField::wholeOr(player, "ID", 0) == *rid;
+    for (const Json& player : board(rankedBy(*type), state, block))
+        onBoard = onBoard || JsonField::wholeOr(player, "ID", 0) == *rid;
     if (!onBoard) return Reply::error("common_game_praram");
     if (JsonField::wholeOr(block, "praiseCnt", 0) <= 0) return Reply::error("rank_praise_none");
     for (const Json& praised : block["praiseArray"])
@@ -155,7 +156,8 @@ Reply RankAnswers::praise(const Json& params, Json& state) const {
         block["praise"] = JsonField::wholeOr(block, "praise", 0) + 1;
     Json drops = Json::array({{{"dropType", 16}, {"objectID", kGold}, {"objectCount", kPraiseGold}}});
     RoleLedger::creditDrops(state, drops);
-    return Reply::success({{"dropData", drops}, {"praiseCnt", block["praiseCnt"]}, {"praiseArray", block["praiseArray"]}});
+    return Reply::success(
+        {{"dropData", drops}, {"praiseCnt", block["praiseCnt"]}, {"praiseArray", block["praiseArray"]}});
 }
 
 Reply RankAnswers::setNotice(const Json& params, Json& state) const {
@@ -181,7 +183,8 @@ int64_t RankAnswers::contestPlace(const std::string& name, const Json& state) co
 
 const Json* RankAnswers::tierOf(int64_t place) const {
     for (const Json& tier : _tiers)
-        if (place >= JsonField::wholeOr(tier, "rankMin", 1) && place <= JsonField::wholeOr(tier, "rankMax", 0)) return &tier;
+        if (place >= JsonField::wholeOr(tier, "rankMin", 1) && place <= JsonField::wholeOr(tier, "rankMax", 0))
+            return &tier;
     return nullptr;
 }
 

@@ -34,8 +34,8 @@ Json good(int64_t id, int64_t shopType, int64_t objID, int64_t objNum, int64_t p
 }  // namespace
 
 Json WonderShopAnswers::goods() {
-    return Json::array({good(11001, 11, 40531, 1, 30, 5), good(11002, 11, 45071, 3, 50, 0),
-                        good(12001, 12, 45061, 2, 80, 2)});
+    return Json::array(
+        {good(11001, 11, 40531, 1, 30, 5), good(11002, 11, 45071, 3, 50, 0), good(12001, 12, 45061, 2, 80, 2)});
 }
 
 Reply WonderShopAnswers::wondershop(const Json& rawParams, Json& state) {
@@ -76,9 +76,8 @@ void WonderShopAnswers::registerActs(ActTable& table) {
 
 namespace {
 
-const ActModules::Module registered("WonderShopAnswers", [](ActModules&, ActTable& table) {
-    WonderShopAnswers::registerActs(table);
-});
+const ActModules::Module registered("WonderShopAnswers",
+                                    [](ActModules&, ActTable& table) { WonderShopAnswers::registerActs(table); });
 
 }  // namespace
 

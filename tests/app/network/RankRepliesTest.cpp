@@ -22,7 +22,8 @@ protected:
     RankRepliesTest() {
         singletons.create({&g_rankManager});
         logIn();
-        listening = g_gameContext->addEvt(CITY_MSG::RED_POINT, [this](Json& e) { heard.push_back(e.value("sysID", 0)); });
+        listening =
+            g_gameContext->addEvt(CITY_MSG::RED_POINT, [this](Json& e) { heard.push_back(e.value("sysID", 0)); });
     }
     std::vector<int64_t> boardIDs(int64_t type) const {
         std::vector<int64_t> ids;

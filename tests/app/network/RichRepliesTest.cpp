@@ -21,12 +21,9 @@ protected:
         logIn();
     }
     Json snapshot() const {
-        return {{"diamond", g_selfModel->getDiamond()},
-                {"gold", g_selfModel->getGold()},
-                {"turn", g_richManager->getCircleTurnDB()},
-                {"reward", g_richManager->getRankReward()},
-                {"clock", g_richManager->getMagicClockInfo()},
-                {"panels", rewardPanels}};
+        return {{"diamond", g_selfModel->getDiamond()},        {"gold", g_selfModel->getGold()},
+                {"turn", g_richManager->getCircleTurnDB()},    {"reward", g_richManager->getRankReward()},
+                {"clock", g_richManager->getMagicClockInfo()}, {"panels", rewardPanels}};
     }
     void refused(const std::string& key, const Json& params = Json::object()) {
         const Json before = snapshot();

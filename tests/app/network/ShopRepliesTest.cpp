@@ -61,8 +61,8 @@ TEST_F(ShopRepliesTest, APetShopPurchaseMarksTheGoodAndARefreshAtNoDiamondsTakes
         const char* why;
         int64_t diamonds, tokens;
     };
-    for (const Step& step : {Step{"the free refresh", 1980, 1}, Step{"no diamonds: the token", 1980, 0},
-                             Step{"then diamonds", 1960, 0}}) {
+    for (const Step& step :
+         {Step{"the free refresh", 1980, 1}, Step{"no diamonds: the token", 1980, 0}, Step{"then diamonds", 1960, 0}}) {
         ASSERT_EQ(request("PetShopRefresh", {{"shopType", 1}}).replies, 1) << step.why;
         EXPECT_EQ(g_selfModel->getDiamond(), step.diamonds) << step.why;
         EXPECT_EQ(items(kToken), step.tokens) << step.why;
