@@ -26,6 +26,15 @@ constexpr int64_t kStoreTypeNameTexts[2] = {126003, 126001};
 // The kind analytics files every shop's goods under.
 constexpr const char* kPropsKind = "消耗品";
 
+// A purchase as analytics hears of it: the good, its price in its currency's name, and
+// the shop's name.
+void report(const std::string& id, int64_t num, int64_t currency, int64_t price, const std::string& shopName) {
+    const auto nameId = ITEM_NAMES.find(int(currency));
+    const std::string currencyName = nameId ? g_clientDB->getTextByID(*nameId) : std::string();
+    g_sdkManager->SDK_DataEye_buyPropsInLevel(id, kPropsKind, num, price, currencyName, shopName);
+    g_sdkManager->SDK_DataEye_getPropsInLevel(id, kPropsKind, num, shopName);
+}
+
 }  // namespace
 
 ShopManager::ShopManager()
@@ -139,15 +148,6 @@ void ShopManager::setLimitTimeShop(const Json& reply) {
     const Json* record = JsonField::find(reply, "discountDB");
     *_limitTimeShop = record && record->is_object() ? *record : Json::object();
 }
-
-namespace {
-void report(const std::string& id, int64_t num, int64_t currency, int64_t price, const std::string& shopName) {
-    const auto nameId = ITEM_NAMES.find(int(currency));
-    const std::string currencyName = nameId ? g_clientDB->getTextByID(*nameId) : std::string();
-    g_sdkManager->SDK_DataEye_buyPropsInLevel(id, kPropsKind, num, price, currencyName, shopName);
-    g_sdkManager->SDK_DataEye_getPropsInLevel(id, kPropsKind, num, shopName);
-}
-}  // namespace
 
 void ShopManager::reportPurchase(int64_t shopID, int64_t num) const {
     if (!g_sdkManager || !g_clientDB) return;

@@ -5,14 +5,11 @@
 // "ArenaMopup" event.
 #include <nlohmann/json.hpp>
 
-#include "config/ClientDB.h"
-#include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ArenaManager.h"
 #include "managers/ReplyFields.h"
 #include "managers/RiskManager.h"
-#include "managers/SdkManager.h"
 #include "managers/ShopManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
