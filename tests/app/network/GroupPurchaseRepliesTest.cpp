@@ -58,6 +58,7 @@ TEST_F(GroupPurchaseRepliesTest, APurchaseKeepsTheCountsAndAClaimTellsTheScreens
     EXPECT_EQ(g_selfModel->getDiamond(), 2000 - 97 + 9) << "a tenth of what was paid";
     EXPECT_EQ(roleInfo()["award_rebate"], 1);
     EXPECT_EQ(rewardPanels, 2);
+    expectTheWorldAgrees({40531});
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(RankRepliesTest, AContestBoardReachesTheCallerWholeAndItsAwardShowsItsRew
     EXPECT_EQ(again.failures, 1);
     EXPECT_EQ(g_selfModel->getDiamond(), diamonds + 100);
     EXPECT_EQ(rewardPanels, 1);
+    expectTheWorldAgrees({});
 }
 
 }  // namespace

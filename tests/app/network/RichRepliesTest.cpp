@@ -59,6 +59,7 @@ TEST_F(RichRepliesTest, TheTurntableKeepsItsRecordAndItsDrawsAreCreditedSilently
     EXPECT_EQ(g_richManager->getRankReward()["ordinary"]["state"], 1);
     refused("LuckGetRankAward");
     refused("LuckDraw", {{"ten", 1}, {"type", 3}});
+    expectTheWorldAgrees({40531});
 }
 
 TEST_F(RichRepliesTest, TheMagicClockKeepsItsBoardAndOneKeyDrawsAreKeptForTheResultList) {
@@ -100,6 +101,7 @@ TEST_F(RichRepliesTest, TheMagicClockKeepsItsBoardAndOneKeyDrawsAreKeptForTheRes
     ASSERT_EQ(request("MagicClockRankinfo", {{"type", 1}}).replies, 1);
     EXPECT_EQ(g_richManager->getLastRankScore(), 180);
     EXPECT_EQ(g_richManager->getRankInfo().size(), 2u);
+    expectTheWorldAgrees({kSpirit, 40531, 45061});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -66,6 +67,18 @@ protected:
         send(key, heard, params);
         EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
         return heard;
+    }
+    // What the client holds of the currencies and of `kinds` equals what the world stored:
+    // the role's record asked for again changes none of it.
+    void expectTheWorldAgrees(std::initializer_list<int64_t> kinds) {
+        auto held = [&] {
+            Json counts = {{"diamond", g_selfModel->getDiamond()}, {"gold", g_selfModel->getGold()}};
+            for (int64_t kind : kinds) counts[std::to_string(kind)] = items(kind);
+            return counts;
+        };
+        const Json before = held();
+        logIn();
+        EXPECT_EQ(held(), before);
     }
     int64_t items(int64_t type) const {
         auto item = g_itemManager->getMyItemByTypeID(type);

@@ -69,6 +69,7 @@ TEST_F(ShopRepliesTest, APetShopPurchaseMarksTheGoodAndARefreshAtNoDiamondsTakes
         EXPECT_EQ((*g_shopManager->getPetShop(1))["data"]["2"]["buy"], 0) << step.why;
     }
     refused("PetShopQuery", {{"shopType", 4}});
+    expectTheWorldAgrees({kDust, kToken});
 }
 
 TEST_F(ShopRepliesTest, TheDiscountShopKeepsItsRecordAndTheWelfareRowShowsItsReward) {
@@ -92,6 +93,7 @@ TEST_F(ShopRepliesTest, TheDiscountShopKeepsItsRecordAndTheWelfareRowShowsItsRew
     refused("LimitTimeDiscountTakeAward", {{"awardID", 1}});
     refused("LimitTimeDiscountTakeRebate", Json::object());
     refused("LimitTimeDiscountBuy", {{"shopID", 2}});
+    expectTheWorldAgrees({kSpirit});
 }
 
 TEST_F(ShopRepliesTest, ASacredPurchaseKeepsTheRecordCountsTheUnitsAndCreditsSilently) {
@@ -104,6 +106,7 @@ TEST_F(ShopRepliesTest, ASacredPurchaseKeepsTheRecordCountsTheUnitsAndCreditsSil
     EXPECT_EQ(rewardPanels, 0);
     refused("Wondershop", {{"shopID", 12001}, {"shopNum", 2}});
     refused("Wondershop", {{"shopID", 11001}, {"shopNum", 4}});
+    expectTheWorldAgrees({kDust});
 }
 
 }  // namespace
