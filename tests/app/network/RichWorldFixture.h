@@ -1,49 +1,33 @@
 #pragma once
 // The server link against a copy of the sample world whose role is rich enough for the
-// shops, the boards and the lucky draws: level 30, 2000 diamonds, 20 spirit essences (45071), one shop refresh
-// token (45021) and 200 sacred score, logged in with the client's model bound to the
-// store; the reward panel is counted instead of shown. A request is sent and pumped until
-// its callback or failure callback ran.
+// shops, the boards and the lucky draws: level 30, 2000 diamonds, 20 spirit essences
+// (45071), one shop refresh token (45021) and 200 sacred score, logged in with the
+// client's model bound to the store; the reward panel is counted instead of shown. A
+// request is sent and pumped until its callback or failure callback ran.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/network/EditedWorldFolder.h"
 #include "app/network/ServerLinkFixture.h"
 #include "data/Item.h"
 #include "managers/ItemManager.h"
 #include "managers/ModelBinding.h"
-#include "support/TempDir.h"
 
-class RichWorldFolder {
-protected:
-    RichWorldFolder() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string role = _folder.path() + "acts/roleInfo.json";
-        platform::Json reply = platform::Json::parse(std::ifstream(role));
-        platform::Json& data = reply["data"];
-        data["roleDB"]["diamond"] = 2000;
-        data["roleDB"]["level"] = 30;
-        data["itemDB"]["45071"] = 20;
-        data["itemDB"]["45021"] = 1;
-        data["wonderDB"] = {{"score", 200}, {"honor", 0}};
-        std::ofstream(role) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
+// The role's record as the fixture wants it.
+inline void makeRich(platform::Json& data) {
+    data["roleDB"]["diamond"] = 2000;
+    data["roleDB"]["level"] = 30;
+    data["itemDB"]["45071"] = 20;
+    data["itemDB"]["45021"] = 1;
+    data["wonderDB"] = {{"score", 200}, {"honor", 0}};
+}
 
-class RichWorldFixture : protected RichWorldFolder, public ServerLinkFixture {
+class RichWorldFixture : protected EditedWorldFolder, public ServerLinkFixture {
 protected:
-    RichWorldFixture() : ServerLinkFixture(options()) {
+    RichWorldFixture() : EditedWorldFolder(makeRich), ServerLinkFixture(options()) {
         g_clientDB->loadAll();
         singletons.create({&g_itemManager});
         ModelBinding::install();
