@@ -95,7 +95,9 @@ TEST_F(DiscountShopAnswersTest, AWelfareRowPaysOnceItsCountIsReached) {
     }
     state["roleDB"] = role;
     ASSERT_EQ(ask("limitTimeDiscountBuy", {{"shopID", 2}}).code, "success");
-    EXPECT_EQ(ask("limitTimeDiscountBuy", {{"shopID", 2}}).code, "shop_sold_out");
+    const Reply stale = ask("limitTimeDiscountBuy", {{"shopID", 2}});
+    EXPECT_EQ(stale.code, "kLimitTime_Discount_FreshData") << "bought from a stale copy";
+    EXPECT_EQ(Json::parse(stale.dataText)[DiscountShopAnswers::BLOCK], record()) << "the shop as it stands";
 }
 
 }  // namespace

@@ -89,7 +89,12 @@ Reply DiscountShopAnswers::buy(const Json& params, Json& state) const {
     const auto id = ActParams::within(params, "shopID", 1, INT32_MAX);
     if (!id || !record["shopData"].contains(std::to_string(*id))) return Reply::error("common_game_praram");
     Json& item = record["shopData"][std::to_string(*id)];
-    if (JsonField::wholeOr(item, "buy", 0) != 0) return Reply::error("shop_sold_out");
+    if (JsonField::wholeOr(item, "buy", 0) != 0) {
+        // The player bought from a stale copy: the refusal carries the shop as it stands.
+        Reply stale = Reply::error("kLimitTime_Discount_FreshData");
+        stale.dataText = Json{{BLOCK, record}}.dump();
+        return stale;
+    }
     const int64_t currency = JsonField::wholeOr(item, "curType", 0);
     const int64_t price = JsonField::wholeOr(item, "curValue", 0);
     if (!RoleLedger::pay(state, currency, price))

@@ -13,7 +13,8 @@
 //   "LimitTimeDiscount.limitTimeDiscountTakeAward" {awardID} -> {discountDB, dropData}
 //
 // Refused, changing nothing: a good or row the shop does not hold: "common_game_praram";
-// a good sold already: "shop_sold_out"; too little gold or diamonds:
+// a good sold already: "kLimitTime_Discount_FreshData", with the record as it stands
+// ({discountDB}) for the screen to show; too little gold or diamonds:
 // "role_gold_not_enough", "role_diamond_not_enough"; a rebate not topped up yet:
 // "limit_time_rebate_none"; a welfare row taken already: "prize_taken"; one whose count
 // is not reached: "prize_not_reached".

@@ -2,10 +2,12 @@
 // link, answered by the local world's own acts: each purchase takes exactly the price the
 // world took and credits its objects without the reward panel, a pet-shop refresh is
 // free, then takes the refresh token (no diamonds), then diamonds, the discount shop's
-// welfare row shows its reward, and a refused request changes nothing.
+// welfare row shows its reward, a purchase from a stale copy brings the shop as it stands
+// for the screen, and a refused request changes nothing.
 #include <gtest/gtest.h>
 
 #include "app/network/RichWorldFixture.h"
+#include "engine/Context.h"
 #include "managers/SacredManager.h"
 #include "managers/ShopManager.h"
 
@@ -92,7 +94,11 @@ TEST_F(ShopRepliesTest, TheDiscountShopKeepsItsRecordAndTheWelfareRowShowsItsRew
     EXPECT_EQ(g_shopManager->getLimitTimeShop()["discountRebate"], Json::array({1}));
     refused("LimitTimeDiscountTakeAward", {{"awardID", 1}});
     refused("LimitTimeDiscountTakeRebate", Json::object());
+    Json fresh;
+    platform::Registration listening =
+        g_gameContext->addEvt("kLimitTime_Discount_FreshData", [&](Json& event) { fresh = event.value("data", Json()); });
     refused("LimitTimeDiscountBuy", {{"shopID", 2}});
+    EXPECT_EQ(fresh["discountDB"], g_shopManager->getLimitTimeShop()) << "a stale purchase brings the shop as it stands";
     expectTheWorldAgrees({kSpirit});
 }
 
