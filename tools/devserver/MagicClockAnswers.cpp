@@ -48,7 +48,7 @@ void deal(Json& block) {
     block["roleInfo"]["truntable"] = {{"rand", deals}, {"data", slots}};
 }
 
-bool dealt(const Json& role) { return JsonField::wholeOr(role["truntable"], "rand", 0) != 0; }
+bool dealt(const Json& role) { return JsonField::wholeOr(JsonField::find(role, "truntable"), "rand", 0) != 0; }
 
 // The one pair of a card slot: its case id and status.
 std::pair<int64_t, int64_t> cardOf(const Json& slot) {
