@@ -237,10 +237,13 @@ Json ActivityManager::getRichControlConfig() const {
     return entries;
 }
 
-Json ActivityManager::getActivityCaseConfig(int64_t actID) const {
-    const Json& cases = getValue("activityCaseConfig");
-    const Json* rows = cases.is_object() ? JsonField::find(cases, std::to_string(actID)) : nullptr;
-    return rows ? *rows : Json();
+Json ActivityManager::getActivityCaseConfig(int64_t actID) const { return caseRows(actID); }
+
+// The red points walk the rows where they are kept, without a copy.
+const Json& ActivityManager::caseRows(int64_t actID) const {
+    static const Json none;
+    const Json* rows = JsonField::find(getValue("activityCaseConfig"), std::to_string(actID));
+    return rows ? *rows : none;
 }
 
 double ActivityManager::getCallRebate() const {
@@ -249,7 +252,7 @@ double ActivityManager::getCallRebate() const {
         if (JsonField::wholeOr(entry, "tp", -1) != kCallRebateTp) continue;
         const std::optional<int64_t> activity = JsonField::wholeAt(entry, "activity");
         if (!activity) continue;
-        const Json rows = getActivityCaseConfig(*activity);
+        const Json& rows = caseRows(*activity);
         if (!rows.is_object() && !rows.is_array()) continue;
         for (const Json& row : rows)
             if (JsonField::wholeOr(row, "type", -1) == kCallRebateRowType)

@@ -155,6 +155,7 @@ private:
     double _configTimestamp = 0;
     // The level login gift the last hub list found; null when it found none.
     std::unique_ptr<platform::Json> _secondSort;
+    const platform::Json& caseRows(int64_t actID) const;
     // The red-point rules of the single types, each over the activity's progress record
     // and reward rows.
     bool isMonthCardPrize() const;

@@ -111,7 +111,7 @@ std::optional<int64_t> firstNumberIn(const std::string& text) {
 bool ActivityManager::isActivityPrizeByActID(int64_t tp, int64_t actID) const {
     const std::string id = std::to_string(actID);
     const Json* record = JsonField::find(getActivityDB(), id);
-    const Json rows = getActivityCaseConfig(actID);
+    const Json& rows = caseRows(actID);
     const bool both = record && !record->is_null() && !rows.is_null();
     switch (tp) {
         case 1: return isActivity1CheckNormalPrize(actID, &rows) || isActivity1CheckVipPrize(actID, &rows);
@@ -236,8 +236,7 @@ bool ActivityManager::isActivityPrize() const {
 // ---- check-in ----
 
 bool ActivityManager::isActivity1CheckNormalPrize(int64_t actID, const Json* rows) const {
-    const Json own = rows ? Json() : getActivityCaseConfig(actID);
-    const Json& list = rows ? *rows : own;
+    const Json& list = rows ? *rows : caseRows(actID);
     const Json* record = JsonField::find(getActivityDB(), std::to_string(actID));
     if (!isRecord(record) || list.is_null()) return false;
     const bool doneToday = lazy::getIntervalDay(serverNow(), JsonField::wholeOr(*record, "normalTime", 0)) == 0;
@@ -253,8 +252,7 @@ bool ActivityManager::isActivity1CheckNormalPrize(int64_t actID, const Json* row
 }
 
 bool ActivityManager::isActivity1CheckVipPrize(int64_t actID, const Json* rows) const {
-    const Json own = rows ? Json() : getActivityCaseConfig(actID);
-    const Json& list = rows ? *rows : own;
+    const Json& list = rows ? *rows : caseRows(actID);
     const Json* record = JsonField::find(getActivityDB(), std::to_string(actID));
     if (!isRecord(record) || list.is_null()) return false;
     if (lazy::getIntervalDay(serverNow(), JsonField::wholeOr(*record, "vipTime", 0)) == 0) return false;
@@ -431,7 +429,7 @@ bool ActivityManager::isMonthFundPrize(int64_t actID, const Json* record) const 
     const int64_t end = activityTime(JsonField::find(e, "to_end_time") ? e["to_end_time"] : Json());
     const int64_t now = serverNow();
     const double passed = now > end ? std::ceil(static_cast<double>(now - end) / 86400) : 0;
-    const bool claimable = anyRow(getActivityCaseConfig(actID), [&](const Json& row) {
+    const bool claimable = anyRow(caseRows(actID), [&](const Json& row) {
         const auto id = JsonField::wholeAt(row, "id");
         if (id && holds(taken, *id)) return false;
         return JsonField::numberOr(row, "days", 0) <= passed;
