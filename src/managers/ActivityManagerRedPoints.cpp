@@ -106,6 +106,19 @@ std::optional<int64_t> firstNumberIn(const std::string& text) {
     return from == to ? std::nullopt : JsonField::wholeFromText(std::string(from, to));
 }
 
+// A fund row, in table order, not yet taken (its `ID` not in `taken`) whose `field` (the
+// team level, the number of buyers it asks) has been reached.
+bool fundRowWaiting(const char* tableName, const Json* taken, const char* field, double reached) {
+    const ConfigTable* rows = table(tableName);
+    if (!rows) return false;
+    bool found = false;
+    rows->forEachRow([&](const Json& row) {
+        const auto id = JsonField::wholeAt(row, "ID");
+        found = found || (id && !holds(taken, *id) && JsonField::numberOr(row, field, 0) <= reached);
+    });
+    return found;
+}
+
 }  // namespace
 
 bool ActivityManager::isActivityPrizeByActID(int64_t tp, int64_t actID) const {
@@ -281,31 +294,15 @@ bool ActivityManager::isDailySignOpen() const { return isActivity1CheckNormalPri
 bool ActivityManager::isActivity102FundRebatePrize() const {
     const Json& daily = getDailyDB();
     if (JsonField::wholeAt(daily, "fund") != 1) return false;
-    const Json* taken = JsonField::find(daily, "fundRebate");
-    const ConfigTable* rebates = table("activitydailyfundrebate");
-    if (!rebates) return false;
-    const int64_t level = teamLevel();
-    bool found = false;
-    rebates->forEachRow([&](const Json& row) {
-        const auto id = JsonField::wholeAt(row, "ID");
-        found = found || (id && !holds(taken, *id) && JsonField::wholeOr(row, "level", 0) <= level);
-    });
-    return found;
+    return fundRowWaiting("activitydailyfundrebate", JsonField::find(daily, "fundRebate"), "level",
+                          static_cast<double>(teamLevel()));
 }
 
 bool ActivityManager::isActivity102FundAllPrize() const {
     const Json& daily = getDailyDB();
     if (!daily.is_object()) return false;
-    const Json* taken = JsonField::find(daily, "fundAward");
-    const double buyers = numberOf(&getValue("fundNum"));
-    const ConfigTable* awards = table("activitydailyfundall");
-    if (!awards) return false;
-    bool found = false;
-    awards->forEachRow([&](const Json& row) {
-        const auto id = JsonField::wholeAt(row, "ID");
-        found = found || (id && !holds(taken, *id) && JsonField::numberOr(row, "buyerNum", 0) <= buyers);
-    });
-    return found;
+    return fundRowWaiting("activitydailyfundall", JsonField::find(daily, "fundAward"), "buyerNum",
+                          numberOf(&getValue("fundNum")));
 }
 
 bool ActivityManager::isActivity102FundRebatePrizeAllDraw() const {

@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<TopView> header() {
         auto top = platform::ui::create<TopView>();
         _scene->addChild(top);
-        harness().advance(0.02);  // the header fills after a moment
+        harness().advance(2);  // the header fills and its strip slides in
         return top;
     }
     static void updateIcons() { g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::UPDATE_MAIN_ICON}}); }
@@ -73,6 +73,12 @@ TEST_F(TopViewActivityIcons, TheStripShowsTheEntrancesTheStoreOpens) {
     EXPECT_TRUE(hubPoint->isVisible()) << "a login day to take";
 
     // The register-day icon opens the hub on the store's activity.
+    // The icon stands past the screen's edge: the strip is dragged to bring it in.
+    harness().advance(0.1);
+    harness().drag(*top->widget("ListView_Main"), platform::Vec2(-700, 0));
+    harness().advance(2);
+    const platform::Vec2 at = top->iconButton(1806)->convertToWorldSpace(platform::Vec2(0, 0));
+    ASSERT_LT(at.x, 600) << "the strip did not scroll";
     ASSERT_TRUE(harness().tap(*top->iconButton(1806)));
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back().value("data", Json::object()).value("activity", Json()), 1080);
