@@ -70,7 +70,7 @@ void forEachEntry(const Json& map, const std::function<void(const Json&)>& visit
 }
 
 // The unlock manager's questions, each read from the live store; one left behind by a
-// store that has gone says no.
+// store that has gone answers nothing, which the unlock manager reads as no.
 void registerUnlockAnswers() {
     if (!g_systemModelManager) return;
     using Answer = std::function<Json(const ActivityManager&, const Json&)>;
@@ -114,7 +114,7 @@ void registerUnlockAnswers() {
         g_systemModelManager->setFeatureQuery(std::string("activityManager.") + name,
                                               [answer](const Json& arg) -> Json {
                                                   return g_activityManager ? answer(*g_activityManager, arg)
-                                                                           : Json(false);
+                                                                           : Json();
                                               });
     }
 }
@@ -178,16 +178,20 @@ void ActivityManager::setData(const Json& block) {
 
 // ---- the hub list ----
 
-Json ActivityManager::getActivityConfig() const {
+void ActivityManager::forEachHubEntry(const std::function<void(const Json& entry)>& visit) const {
     *_secondSort = Json();
-    Json list = Json::array();
-    const Json& control = getValue("activityControlConfig");
-    if (!control.is_object() && !control.is_array()) return list;
     const double level = static_cast<double>(teamLevel());
+    forEachEntry(getValue("activityControlConfig"), [&](const Json& entry) {
+        if (!isHubStyle(entry) || JsonField::numberOr(entry, "needLevel", 0) > level) return;
+        if (JsonField::wholeOr(entry, "tp", -1) == kLevelLoginTp && _secondSort->is_null()) *_secondSort = entry;
+        visit(entry);
+    });
+}
+
+Json ActivityManager::getActivityConfig() const {
     Json head, second;
     std::vector<Json> claimable, rest;
-    forEachEntry(control, [&](const Json& entry) {
-        if (!isHubStyle(entry) || JsonField::numberOr(entry, "needLevel", 0) > level) return;
+    forEachHubEntry([&](const Json& entry) {
         const int64_t tp = JsonField::wholeOr(entry, "tp", -1);
         const std::optional<int64_t> activity = JsonField::wholeAt(entry, "activity");
         if (tp == kFirstRechargeTp && activity == kFirstRechargeHead && head.is_null()) {
@@ -206,11 +210,9 @@ Json ActivityManager::getActivityConfig() const {
     };
     inOrder(claimable);
     inOrder(rest);
+    Json list = Json::array();
     if (!head.is_null()) list.push_back(std::move(head));
-    if (!second.is_null()) {
-        *_secondSort = second;
-        list.push_back(std::move(second));
-    }
+    if (!second.is_null()) list.push_back(std::move(second));
     for (auto* group : {&claimable, &rest})
         for (Json& entry : *group) list.push_back(std::move(entry));
     return list;

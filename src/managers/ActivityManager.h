@@ -7,6 +7,7 @@
 // ("activityManager.isActivityPrize", ...) are registered with it when the store is made.
 // The store sends no request and changes nothing of the player.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -156,6 +157,8 @@ private:
     // The level login gift the last hub list found; null when it found none.
     std::unique_ptr<platform::Json> _secondSort;
     const platform::Json& caseRows(int64_t actID) const;
+    // Walks the hub's entries open at the team's level, recording the level login gift.
+    void forEachHubEntry(const std::function<void(const platform::Json& entry)>& visit) const;
     // The red-point rules of the single types, each over the activity's progress record
     // and reward rows.
     bool isMonthCardPrize() const;

@@ -239,11 +239,14 @@ bool ActivityManager::isActivityPrizeByActID(int64_t tp, int64_t actID) const {
 }
 
 bool ActivityManager::isActivityPrize() const {
-    for (const Json& entry : getActivityConfig()) {
+    // The hub list's entries without its order: each is asked once, and the walk still
+    // records the level login gift as building the list does.
+    bool lit = false;
+    forEachHubEntry([&](const Json& entry) {
         const std::optional<int64_t> activity = JsonField::wholeAt(entry, "activity");
-        if (activity && isActivityPrizeByActID(JsonField::wholeOr(entry, "tp", -1), *activity)) return true;
-    }
-    return false;
+        lit = lit || (activity && isActivityPrizeByActID(JsonField::wholeOr(entry, "tp", -1), *activity));
+    });
+    return lit;
 }
 
 // ---- check-in ----

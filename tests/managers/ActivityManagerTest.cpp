@@ -130,6 +130,13 @@ TEST_F(ActivityManagerTest, TheLevelLoginGiftIsOpenOnceAHubListListedIt) {
     EXPECT_FALSE(g_activityManager->isActivity107Open());
     g_activityManager->getActivityConfig();
     EXPECT_TRUE(g_activityManager->isActivity107Open());
+    // The hub's red point walks the same list and keeps the record current.
+    setLevel(10);
+    g_activityManager->isActivityPrize();
+    EXPECT_FALSE(g_activityManager->isActivity107Open());
+    setLevel(20);
+    g_activityManager->isActivityPrize();
+    EXPECT_TRUE(g_activityManager->isActivity107Open());
 }
 
 TEST_F(ActivityManagerTest, TheConfigurationIsAskedAgainOnANewDayOrAfterTwoHours) {
