@@ -47,8 +47,17 @@ public:
     void stop();
     int port() const;
 
+    // Called on the server's thread when a connection has gone.
+    using Gone = std::function<void(int client)>;
+
     // An empty handler restores the relay.
     void setHandler(Handler handler);
+    void setGone(Gone gone);
+    // While on, every new connection is closed as it is accepted, before its handshake
+    // (a chat server that is down for a while).
+    void refuseConnections(bool refuse);
+    // Connections closed so by refuseConnections.
+    size_t refusedCount() const;
     // Without one, every login is refused.
     void setLogin(Login login);
     void broadcast(const std::string& text);
