@@ -10,8 +10,9 @@
 // the frame said. A frame before the login is answered "common_offline_outtime" and not
 // relayed; one that is not JSON, or nests deeper than the client's reader takes, is
 // answered "common_game_praram" (refused while it is read, before any copy). Every frame
-// is recorded. A test replaces all this with a handler of its own and may push frames,
-// or close every connection, at any time.
+// is recorded. A handler replaces all this: the local world puts its chat (ChatWorld) on
+// the server, and a test may put one of its own. Frames may be pushed, every connection
+// closed and new connections refused at any time.
 //
 // The server runs on its own thread; its public calls may come from any thread. A
 // handler runs on the server's thread.

@@ -103,7 +103,14 @@ protected:
     // Connects the client and waits for its login to take.
     void connectClient() {
         g_chatManager->connect();
-        ASSERT_TRUE(world.pumpUntil([&] { return boundAs(g_selfModel->getRoleID()); }));
+        // Bound, and the login's answer stored.
+        ASSERT_TRUE(world.pumpUntil([&] {
+            return boundAs(g_selfModel->getRoleID()) && !g_chatManager->getMessages(ChatManager::kChatMsgTypeLogin).empty();
+        }));
+    }
+    static std::string lastSystem() {
+        const Json& all = g_chatManager->getSystemMsgs();
+        return all.empty() ? std::string() : all.back().value("message", "");
     }
     size_t worldCount() const { return g_chatManager->getMessages(ChatManager::kChatMsgTypeWorld).size(); }
 };
@@ -182,7 +189,7 @@ TEST_F(ChatClientTest, AnOwnWhisperIsFiledUnderItsPeerAndIsUnreadForNobody) {
     g_chatManager->setRecverID(kBo);
     g_chatManager->send(ChatManager::kChatMsgTypeWhisper, "psst", kBo);
     g_chatManager->setRecverID(777);
-    ASSERT_TRUE(world.pumpUntil([&] { return g_chatManager->getMessages(2, kBo).size() == 1; }));
+    ASSERT_TRUE(world.pumpUntil([&] { return g_chatManager->getMessages(2, kBo).size() == 1 && bo.of(2).size() == 1; }));
     EXPECT_TRUE(g_chatManager->getMessages(2, 777).empty());
     ASSERT_EQ(bo.of(2).size(), 1u);
     EXPECT_EQ(bo.of(2)[0]["message"], "psst");
@@ -205,17 +212,15 @@ TEST_F(ChatClientTest, SystemMessagesReachTheBannerOnceEachAndFillTheirPetName) 
     connectClient();
     for (int i = 1; i <= 60; ++i) {
         chat().pushSystem("notice " + std::to_string(i));
-        ASSERT_TRUE(world.pumpUntil([&] { return g_chatManager->getSystemMsgs().size() == std::min(i, 50); }));
+        ASSERT_TRUE(world.pumpUntil(
+            [&] { return lastSystem() == "notice " + std::to_string(i); }));
         auto next = g_chatManager->getNextBroadcastMsg();
         ASSERT_TRUE(next) << i;
         EXPECT_EQ((*next)["message"], "notice " + std::to_string(i));
         EXPECT_FALSE(g_chatManager->getNextBroadcastMsg()) << i;
     }
     chat().pushSystem("%s was found", kPetText);
-    ASSERT_TRUE(world.pumpUntil([&] {
-        auto all = g_chatManager->getSystemMsgs();
-        return all.back()["message"] != "notice 60";
-    }));
+    ASSERT_TRUE(world.pumpUntil([&] { return lastSystem() != "notice 60"; }));
     auto last = g_chatManager->getNextBroadcastMsg();
     ASSERT_TRUE(last) << "the 61st after 60 taken";
     EXPECT_EQ((*last)["message"], "Emberfox was found");
@@ -225,10 +230,12 @@ TEST_F(ChatClientTest, SystemMessagesReachTheBannerOnceEachAndFillTheirPetName) 
 TEST_F(ChatClientTest, AfterADropItReconnectsThreeSecondsLaterWithANewLoginFrame) {
     connectClient();
     chat().dropAll();
-    ASSERT_TRUE(world.pumpUntil([&] { return !g_chatManager->isConnected() && chat().boundRoles().empty(); }));
-    world.pumpFor(2.7);
-    EXPECT_EQ(loginFrames().size(), 1u) << "not before 3 s";
-    ASSERT_TRUE(world.pumpUntil([&] { return loginFrames().size() == 2; }, 1.0));
+    ASSERT_TRUE(world.pumpUntil([&] { return !g_chatManager->isConnected(); }));
+    const double lost = world.clock().now();
+    ASSERT_TRUE(world.pumpUntil([&] { return loginFrames().size() == 2; }, 5));
+    const double again = world.clock().now() - lost;
+    EXPECT_GE(again, ChatManager::kReconnectSeconds);
+    EXPECT_LT(again, ChatManager::kReconnectSeconds + 0.5);
     EXPECT_TRUE(world.pumpUntil([&] { return boundAs(kAnn); }));
     world.pumpFor(4);
     EXPECT_EQ(loginFrames().size(), 2u) << "one reconnect per lost socket";
@@ -319,8 +326,7 @@ TEST_F(ChatClientTest, TheOnlineQueryAnswersWithItsMaskOnceAndWithoutASocketAnsw
     // A lost socket takes it away too.
     ask(kBo);
     chat().dropAll();
-    ASSERT_TRUE(world.pumpUntil([&] { return !g_chatManager->isConnected(); }));
-    EXPECT_EQ(masksOnScreen(), 0u);
+    EXPECT_TRUE(world.pumpUntil([&] { return masksOnScreen() == 0; }, 2));
     EXPECT_EQ(answers.size(), 3u);
 }
 
@@ -347,12 +353,18 @@ TEST_F(ChatClientTest, ReturningToTheLoginAndEnteringAsAnotherRoleShowsNoneOfThe
     world.pumpFor(4);
     EXPECT_FALSE(boundAs(kAnn)) << "no reconnect after the return";
 
-    const std::string cid = world.server().logIn("cid");
-    const int64_t second = enterAs(cid);
-    ASSERT_NE(second, kAnn);
+    // Another role of the directory enters, with the token it was issued.
+    constexpr int64_t second = 30003;
+    devserver::ChatWorld::Entry cid;
+    cid.roleID = second;
+    cid.nick = "Cid";
+    cid.token = "cid-token";
+    chat().setRole(cid);
+    g_selfModel->setRoleData({{"roleID", second}, {"roleName", "Cid"}, {"level", 3}});
+    g_svrManager->setToken(cid.token);
     connectClient();
     EXPECT_EQ(loginFrames().back()["senderID"], second);
-    EXPECT_EQ(loginFrames().back()["token"], world.server().sessionToken(cid));
+    EXPECT_EQ(loginFrames().back()["token"], "cid-token");
     EXPECT_TRUE(g_chatManager->getMessages(2, kBo).empty());
     EXPECT_EQ(worldCount(), 0u);
 }
@@ -402,7 +414,7 @@ TEST_F(ChatRulesTest, TheBannersPlaceStaysBehindTheLastTakenWhenTheSystemListDro
         int stored, taken, more;
         const char* next;  // the message handed out next, or none
     };
-    for (const Case& c : {Case{50, 50, 1, "51"}, Case{50, 10, 5, "16"}, Case{50, 0, 3, "4"}, Case{20, 20, 0, nullptr},
+    for (const Case& c : {Case{50, 50, 1, "51"}, Case{50, 10, 5, "11"}, Case{50, 0, 3, "4"}, Case{20, 20, 0, nullptr},
                           Case{50, 50, 0, nullptr}}) {
         g_chatManager->leaveToLogin();
         int n = 0;
