@@ -1,3 +1,4 @@
+#include "managers/ChatManager.h"
 #include "managers/SceneManager.h"
 
 #include <nlohmann/json.hpp>
@@ -175,6 +176,8 @@ bool SceneManager::changeScene(const std::string& name, const Json& data) {
         return false;
     }
     if (name == LOGIN_SCENE && g_http) g_http->leaveToLogin();
+    // The chat too: the next role to enter sees nothing of this one's messages.
+    if (name == LOGIN_SCENE && g_chatManager) g_chatManager->leaveToLogin();
     addTopLayers(*scene);
     platform::Director::getInstance().replaceScene(scene);
     addSideLine(*scene);

@@ -317,7 +317,9 @@ TEST(DevServerHolds, TheChatRelaysOnlyLoggedInSpeakersAsTheirRoleAndRefusesDeepF
     // client allows still passes.
     reader.socket.send(R"({"senderID":1,"senderNick":"Admin","recvID":0,"msgType":1,"message":"hello"})");
     reader.socket.send("{\"message\":\"deep\",\"a\":" + nested(126) + "}");
-    ASSERT_TRUE(world.pumpUntil([&] { return reader.count("success") == 3 && forger.heard.size() == 4 * kRounds + 2; }));
+    ASSERT_TRUE(world.pumpUntil([&] { return reader.count("success") == 3; }));
+    world.pumpFor(0.5);
+    EXPECT_EQ(forger.heard.size(), 4u * kRounds) << "a connection that did not log in hears no post";
     const Json relayed = reader.heard[1]["data"];
     EXPECT_EQ(relayed["senderID"], 10001);
     EXPECT_EQ(relayed["senderNick"], "Wanderer");

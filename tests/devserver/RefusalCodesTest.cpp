@@ -1,7 +1,7 @@
 // Every refusal the local world sends is a code the client turns into a message: a code
 // without its row in the error table would float an empty line, and the player would not
-// learn why nothing happened. The scan reads each code the world's acts refuse with and
-// looks for its row and the row's text.
+// learn why nothing happened. The scan reads each code the world's acts and its chat
+// refuse with and looks for its row and the row's text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +41,8 @@ TEST(RefusalCodes, EachCodeTheWorldRefusesWithHasAMessage) {
     const auto table = nlohmann::json::parse(readAll(root + "res/protocol/ErrorCode.json"), nullptr, false);
     ASSERT_TRUE(table.is_object());
     const auto texts = textIds(root);
-    const std::regex refusal(R"(Reply::error\("([A-Za-z_]+)\"\))");
+    // The acts' replies, and the chat's refusals.
+    const std::regex refusal(R"((?:Reply::error|refusal)\("([A-Za-z_]+)\"[,)])");
     int seen = 0;
     for (const auto& entry : fs::directory_iterator(root + "tools/devserver")) {
         if (entry.path().extension() != ".cpp") continue;

@@ -468,6 +468,18 @@ TEST_F(SdkBridgeTest, VoiceMessagesOfOtherPlayersGoIntoTheChat) {
     ASSERT_EQ(whisper.size(), 2u);
     EXPECT_EQ(whisper[0]["msgType"], ChatManager::kChatMsgTypeWhisper);
     EXPECT_EQ(whisper[1]["body"]["url"], "http://v/4");
+    EXPECT_EQ(g_chatManager->getWhisperRedPointCount(55), 2) << "a peer's voice whispers count unread";
+    EXPECT_TRUE(g_chatManager->isMsgUnread(ChatManager::kChatMsgTypeWhisper));
+    EXPECT_TRUE(g_chatManager->isMsgUnread(ChatManager::kChatMsgTypeWorld));
+
+    // The player's own voice whisper goes to the peer last written to, counted for nobody.
+    g_selfModel->setRoleData({{"roleID", 4200123}, {"roleName", "Ann"}});
+    g_chatManager->setRecverID(66);
+    g_sdkManager->processMsg(R"({"code":81924,"url":"http://v/own","ext":"{\"senderID\":4200123}"})");
+    ASSERT_EQ(g_chatManager->getWhisperMsgs(66).size(), 1u);
+    EXPECT_EQ(g_chatManager->getWhisperMsgs(66)[0]["body"]["url"], "http://v/own");
+    EXPECT_EQ(g_chatManager->getWhisperRedPointCount(66), 0);
+    EXPECT_TRUE(g_chatManager->getWhisperMsgs(4200123).empty());
 
     for (int i = 0; i < 60; ++i)
         g_sdkManager->processMsg(R"({"code":90128,"message_body":")" + std::to_string(i) + R"(","expand":")" + sender + "\"}");

@@ -125,7 +125,10 @@ struct ChatServer::Impl {
 
     mutable std::mutex mutex;  // guards what other threads read or set
     Handler handler;
+    Gone gone;
     Login login;
+    bool refusing = false;
+    size_t refused = 0;
     std::deque<std::string> frames;
     size_t framesReceived = 0;
     size_t connected = 0;
@@ -133,6 +136,15 @@ struct ChatServer::Impl {
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;  // the acceptor was closed
+            {
+                std::lock_guard lock(mutex);
+                if (refusing) {
+                    ++refused;
+                    beast::error_code ignored;
+                    socket.close(ignored);
+                    return accept();
+                }
+            }
             int id = nextId++;
             auto session = std::make_shared<Session>(*this, id, std::move(socket));
             sessions[id] = session;
@@ -142,8 +154,14 @@ struct ChatServer::Impl {
     }
 
     void forget(int id) {
-        sessions.erase(id);
+        if (sessions.erase(id) == 0) return;
         recount();
+        Gone g;
+        {
+            std::lock_guard lock(mutex);
+            g = gone;
+        }
+        if (g) g(id);
     }
 
     // Connections whose handshake is done and that are not closed yet.
@@ -256,6 +274,21 @@ int ChatServer::port() const { return _impl->boundPort; }
 void ChatServer::setHandler(Handler handler) {
     std::lock_guard lock(_impl->mutex);
     _impl->handler = std::move(handler);
+}
+
+void ChatServer::setGone(Gone gone) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->gone = std::move(gone);
+}
+
+void ChatServer::refuseConnections(bool refuse) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->refusing = refuse;
+}
+
+size_t ChatServer::refusedCount() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->refused;
 }
 
 void ChatServer::setLogin(Login login) {

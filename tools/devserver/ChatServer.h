@@ -10,8 +10,9 @@
 // the frame said. A frame before the login is answered "common_offline_outtime" and not
 // relayed; one that is not JSON, or nests deeper than the client's reader takes, is
 // answered "common_game_praram" (refused while it is read, before any copy). Every frame
-// is recorded. A test replaces all this with a handler of its own and may push frames,
-// or close every connection, at any time.
+// is recorded. A handler replaces all this: the local world puts its chat (ChatWorld) on
+// the server, and a test may put one of its own. Frames may be pushed, every connection
+// closed and new connections refused at any time.
 //
 // The server runs on its own thread; its public calls may come from any thread. A
 // handler runs on the server's thread.
@@ -47,8 +48,17 @@ public:
     void stop();
     int port() const;
 
+    // Called on the server's thread when a connection has gone.
+    using Gone = std::function<void(int client)>;
+
     // An empty handler restores the relay.
     void setHandler(Handler handler);
+    void setGone(Gone gone);
+    // While on, every new connection is closed as it is accepted, before its handshake
+    // (a chat server that is down for a while).
+    void refuseConnections(bool refuse);
+    // Connections closed so by refuseConnections.
+    size_t refusedCount() const;
     // Without one, every login is refused.
     void setLogin(Login login);
     void broadcast(const std::string& text);

@@ -25,6 +25,7 @@
 
 #include "devserver/AccountBook.h"
 #include "devserver/AccountTurns.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/ActTable.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
@@ -143,6 +144,11 @@ struct DevServer::Impl {
     std::unique_ptr<RoleActs> roles;
     ActTable table;  // every act the world answers; registered once, before serving
     ChatServer chat;
+    ChatWorld chatWorld{chat};
+    // The token each role was last issued with its role information, and its account: the
+    // chat world's login asks for that token.
+    std::mutex chatRolesMutex;
+    std::map<int64_t, std::pair<std::string, std::string>> chatRoles;  // role id to {aUUID, token}
     RequestHeadServer http;  // bounded request heads, pipelined requests in order
     std::thread thread;
     int boundPort = 0;
@@ -362,11 +368,10 @@ struct DevServer::Impl {
         return Reply::error("common_sign_error").withMessage("devserver: the request was answered already");
     }
 
-    // Who a chat connection that logs in with the account's session speaks as: the role
-    // of the server the account entered last (else its first), as the chat shows a sender.
-    std::optional<std::string> chatSpeaker(const std::string& aUUID, const std::string& token) {
-        if (!accounts->holdsSession(aUUID, token)) return std::nullopt;
-        std::string speaker;
+    // Who a chat connection of the account speaks as: the role of the server the account
+    // entered last (else its first), with the fields the chat shows of a sender.
+    std::optional<Json> speakerOf(const std::string& aUUID) {
+        std::optional<Json> speaker;
         store->transact([&](WorldStore::Session& session) {
             auto account = session.accountById(aUUID);
             if (!account) return false;
@@ -383,11 +388,50 @@ struct DevServer::Impl {
                            {"senderNick", platform::JsonField::textOr(role, "roleName", "")},
                            {"senderLevel", platform::JsonField::wholeOr(role, "level", 1)},
                            {"senderImage", platform::JsonField::wholeOr(*state, "face", 0)},
-                           {"senderVip", platform::JsonField::wholeOr(vip, "vipLevel", 0)}}
-                          .dump();
+                           {"senderVip", platform::JsonField::wholeOr(vip, "vipLevel", 0)}};
             return false;  // reads only
         }, WorldStore::Lock::atFirstWrite);
         return speaker;
+    }
+
+    // The relay's login with the account's session: the speaker's fields, "" for an
+    // account without a role.
+    std::optional<std::string> chatSpeaker(const std::string& aUUID, const std::string& token) {
+        if (!accounts->holdsSession(aUUID, token)) return std::nullopt;
+        std::optional<Json> speaker = speakerOf(aUUID);
+        return speaker ? speaker->dump() : std::string();
+    }
+
+    // The chat world's directory entry of a role that took its role information: its
+    // fields as the world holds them now and the token it was issued.
+    std::optional<ChatWorld::Entry> chatEntry(int64_t roleID) {
+        std::pair<std::string, std::string> issued;
+        {
+            std::lock_guard lock(chatRolesMutex);
+            auto it = chatRoles.find(roleID);
+            if (it == chatRoles.end()) return std::nullopt;
+            issued = it->second;
+        }
+        std::optional<Json> speaker = speakerOf(issued.first);
+        if (!speaker || platform::JsonField::wholeOr(*speaker, "senderID", 0) != roleID) return std::nullopt;
+        ChatWorld::Entry entry;
+        entry.roleID = roleID;
+        entry.nick = platform::JsonField::textOr(*speaker, "senderNick", "");
+        entry.level = platform::JsonField::wholeOr(*speaker, "senderLevel", 1);
+        entry.face = platform::JsonField::wholeOr(*speaker, "senderImage", 0);
+        entry.vip = platform::JsonField::wholeOr(*speaker, "senderVip", 0);
+        entry.token = issued.second;
+        return entry;
+    }
+
+    // A game reply that hands out a token with a role names the role the token is for.
+    void noteChatRole(const Request& request, const Reply& reply) {
+        if (reply.code != "success" || !reply.token || ProtocolTable::isAccountAct(request.act)) return;
+        const Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
+        const int64_t roleID = platform::JsonField::wholeOr(platform::JsonField::find(data, "roleDB"), "roleID", 0);
+        if (roleID == 0) return;
+        std::lock_guard lock(chatRolesMutex);
+        chatRoles[roleID] = {request.value("uuid"), *reply.token};
     }
 
     // A login or registration that succeeded opened a session dated by its request.
@@ -461,6 +505,7 @@ struct DevServer::Impl {
             // session's own: the client sends whatever it was given last.
             if (options.strict && reply.token && !ProtocolTable::isAccountAct(request.act))
                 reply.token = accounts->sessionToken(request.value("uuid"));
+            noteChatRole(request, reply);
             return reply;
         } catch (const std::exception& error) {
             platform::Log::warning("devserver: {} failed: {}", request.act, error.what());
@@ -676,6 +721,18 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     _impl->chat.setLogin([impl = _impl.get()](const std::string& aUUID, const std::string& token) {
         return impl->chatSpeaker(aUUID, token);
     });
+    // The chat the client talks to is the chat world; the plain relay stands behind it for
+    // a test that removes the world's handler.
+    _impl->chatWorld.setLookup([impl = _impl.get()](int64_t roleID) { return impl->chatEntry(roleID); });
+    _impl->chatWorld.setAccountLogin(
+        [impl = _impl.get()](const std::string& aUUID, const std::string& token) -> std::optional<int64_t> {
+            if (!impl->accounts->holdsSession(aUUID, token)) return std::nullopt;
+            std::optional<Json> speaker = impl->speakerOf(aUUID);
+            if (!speaker) return std::nullopt;
+            return platform::JsonField::wholeOr(*speaker, "senderID", 0);
+        });
+    _impl->chatWorld.setClock([impl = _impl.get()] { return impl->now(); });
+    _impl->chatWorld.install();
 }
 
 DevServer::~DevServer() { stop(); }
@@ -880,5 +937,7 @@ void DevServer::clearRequests() {
 }
 
 ChatServer& DevServer::chat() { return _impl->chat; }
+
+ChatWorld& DevServer::chatWorld() { return _impl->chatWorld; }
 
 }  // namespace devserver

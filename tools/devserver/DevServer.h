@@ -57,6 +57,7 @@
 
 #include "devserver/ActTable.h"
 #include "devserver/ChatServer.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
@@ -178,6 +179,8 @@ public:
     void clearRequests();
 
     ChatServer& chat();
+    // The chat the client talks to, on chat() (see ChatWorld.h).
+    ChatWorld& chatWorld();
 
 private:
     struct Impl;

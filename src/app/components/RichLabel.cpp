@@ -8,6 +8,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/PlayerText.h"
 #include "engine/Utf8Text.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResourceName.h"
@@ -30,10 +31,10 @@ using platform::Size;
 
 namespace {
 
-// Stand for the brackets of player text: private-use characters no text of ours holds, so
-// the reader passes them by like any letter and the label shows the brackets in their place.
-constexpr std::string_view kEscapedOpen = "\xEE\x81\x9B";   // U+E05B
-constexpr std::string_view kEscapedClose = "\xEE\x81\x9D";  // U+E05D
+// Stand for the brackets of player text: the reader passes them by like any letter and the
+// label shows the brackets in their place.
+constexpr std::string_view kEscapedOpen = PlayerText::kEscapedOpen;
+constexpr std::string_view kEscapedClose = PlayerText::kEscapedClose;
 
 constexpr const char* kFadeKey = "RichLabel.fadeIn";
 
@@ -230,19 +231,7 @@ std::pair<std::vector<std::string>, size_t> RichLabel::stringToChar_(std::string
     return Utf8Text::fixStrLen(text);
 }
 
-std::string RichLabel::escapePlayerText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '[')
-            out += kEscapedOpen;
-        else if (c == ']')
-            out += kEscapedClose;
-        else
-            out += c;
-    }
-    return out;
-}
+std::string RichLabel::escapePlayerText(std::string_view text) { return PlayerText::escape(text); }
 
 void RichLabel::formatString_(std::vector<Segment>& segments) const {
     for (auto& segment : segments) {

@@ -105,10 +105,7 @@ public:
     // The text's UTF-8 characters and its length in bytes (a stray byte is a character).
     static std::pair<std::vector<std::string>, size_t> stringToChar_(std::string_view text);
 
-    // Player text made safe for the markup: every "[" and "]" becomes a mark the reader
-    // never takes for a bracket and the label shows as the bracket. Both are needed: a
-    // player's "]" would otherwise end the opening tag that stands before it. Nothing else
-    // changes.
+    // Player text made safe for the markup, by the one rule of PlayerText::escape.
     static std::string escapePlayerText(std::string_view text);
 
 private:

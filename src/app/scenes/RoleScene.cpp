@@ -9,6 +9,7 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/ChatManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -217,6 +218,7 @@ void RoleScene::onRoleInfoRsp() {
     }
     // What follows the change runs on this scene's last breath: keep it alive.
     auto hold = shared_from_this();
+    if (g_chatManager) g_chatManager->connect();
     if (g_sceneManager) g_sceneManager->changeScene(SceneManager::CITY_SCENE);
     if (g_sdkManager) g_sdkManager->track("guide8", Json::object());
     BattleManager::clearStoredAutoBarrier();

@@ -482,6 +482,16 @@ TEST_F(CityFrameChat, TheChatButtonMarksUnreadChatAndKeepsOutOfTheTeamViewAndThe
     EXPECT_FALSE(footer->chatRedPoint()->isVisible());
     g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeSystem, false);
     EXPECT_FALSE(footer->chatRedPoint()->isVisible());  // not a chat channel of the button
+    // Storing sets the flags: an arriving whisper, world or system message lights it.
+    for (int kind : {ChatManager::kChatMsgTypeWhisper, ChatManager::kChatMsgTypeWorld, ChatManager::kChatMsgTypeSystem}) {
+        g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWorld, true);
+        g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWhisper, true);
+        ASSERT_FALSE(footer->chatRedPoint()->isVisible()) << kind;
+        g_chatManager->storeMsg(Json{{"msgType", kind}, {"senderID", 5}, {"message", "m"}});
+        EXPECT_TRUE(footer->chatRedPoint()->isVisible()) << kind;
+    }
+    g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWorld, true);
+    g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWhisper, true);
 
     auto change = [](const char* view) {
         g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});

@@ -12,6 +12,7 @@
 #include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/ChatManager.h"
 #include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
@@ -386,6 +387,7 @@ void LoginView::success_roleinfo(int64_t newbie) {
         g_sdkManager->onLog("onEnterGame");
         g_sdkManager->YY_login();
     }
+    if (g_chatManager) g_chatManager->connect();
     g_sceneManager->changeScene(SceneManager::CITY_SCENE);
 }
 
