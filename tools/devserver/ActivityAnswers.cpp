@@ -176,7 +176,6 @@ Json& ActivityAnswers::record(Json& state, int64_t now) {
     if (!db.contains("fundNum")) db["fundNum"] = 0;
     const int64_t registered = JsonField::wholeOr(JsonField::find(state, "roleDB"), "registerTime", now);
     db["registerDay"] = std::max<int64_t>(1, (now - registered) / 86400 + 1);
-    if (!db.contains("openDay")) db["openDay"] = 1;
     return db;
 }
 
@@ -184,9 +183,10 @@ Reply ActivityAnswers::queryDailyDB(ActCall& call) const {
     // The configuration the login fetches, the world's own daily values, then the role's.
     const Json config = call.cannedOf("Activity", "queryActivityConfig");
     Json data = config.is_object() ? config.value("data", Json::object()) : Json::object();
-    if (call.canned.is_object())
-        for (const auto& [key, value] : call.canned.value("data", Json::object()).items()) data[key] = value;
-    for (const auto& [key, value] : record(call.state, call.context.now).items()) data[key] = value;
+    const Json own = call.canned.is_object() ? call.canned.value("data", Json::object()) : Json::object();
+    for (const auto& [key, value] : own.items()) data[key] = value;
+    const Json& blocks = record(call.state, call.context.now);
+    for (const auto& [key, value] : blocks.items()) data[key] = value;
     return Reply::success(data);
 }
 

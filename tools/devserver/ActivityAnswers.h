@@ -3,7 +3,7 @@
 // tree, fund, rebates and gift codes, on the role's activity blocks, kept where the login
 // brings them: the role extension's `dailyDB`, a record of named blocks that the client
 // stores by name ({activityDB, actVipDB, goldMineDB, dailyDB, topupDB, fundNum,
-// topupRebate, registerDay, openDay}); the gift codes a role used are its
+// topupRebate, registerDay}); the server's `openDay` is the world folder's; the gift codes a role used are its
 // `usedGiftCodes`.
 //
 //   "Daily.queryDailyDB" -> the world folder's activity configuration (its
