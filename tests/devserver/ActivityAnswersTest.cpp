@@ -3,6 +3,7 @@
 // price is taken from the role, and every refusal names its code and changes nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ protected:
             EXPECT_EQ(on(state, [&](Json& s) { return answer(s, params); }).code, code) << params.dump();
             EXPECT_EQ(state, before) << code;
         }
+    }
+
+    // The sample world's activity configuration, as the world reads it.
+    static Json config() {
+        std::ifstream in(platform::test::sourceFolder() + "tools/devserver/world/acts/queryActivityConfig.json");
+        return Json::parse(in, nullptr, false)["data"];
     }
 
     ActivityAnswers answers;
@@ -181,6 +188,62 @@ TEST_F(ActivityAnswersTest, TheEnergyTreeGivesOncePerSlotAndTheGiftCodesOncePerR
             [&](Json& s, const Json& p) { return answers.useGiftCode(s, p, kNoon); });
     ASSERT_EQ(on(state, [&](Json& s) { return answers.useGiftCode(s, {{"giftCode", "WELCOME"}}, kNoon); }).code, "success");
     EXPECT_EQ(of(state, "gold"), 100 + 10000);
+}
+
+TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTakeTheirItems) {
+    const Json rows = config();
+    Json state = role(0);
+    refused(state, {{{{"actID", 999}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.checkNormal(s, p, rows, kNoon); });
+    for (int day = 1; day <= 2; ++day) {
+        Reply checked = on(state, [&](Json& s) { return answers.checkNormal(s, {{"actID", 1}}, rows, kNoon + (day - 1) * kDay); });
+        ASSERT_EQ(checked.code, "success") << day;
+        EXPECT_EQ(dataOf(checked)["activityDB"]["1"]["checkNormal"], day);
+        EXPECT_EQ(dataOf(checked)["dropData"][0]["objectCount"], 1000 * day) << "the row of the day";
+    }
+    refused(state, {{{{"actID", 1}}, "activity_check_dup"}},
+            [&](Json& s, const Json& p) { return answers.checkNormal(s, p, rows, kNoon + kDay + 60); });
+    refused(state, {{{{"actID", 1}}, "activity_vip_gift_none"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    state["vipDB"]["vipLevel"] = 1;
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.checkVip(s, {{"actID", 1}}, rows, kNoon); }).code, "success");
+    EXPECT_EQ(of(state, "diamond"), 20) << "the VIP row's diamonds";
+
+    // Registered today: the login gift of day 1 only.
+    refused(state,
+            {{{{"actID", 2}, {"day", 2}}, "activity_login_gift_day"}, {{{"actID", 2}, {"day", 9}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeLoginGift(s, {{"actID", 2}, {"day", 1}}, rows, kNoon); }).code,
+              "success");
+    refused(state, {{{{"actID", 2}, {"day", 1}}, "activity_login_gift_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
+
+    refused(state, {{{{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 1}}, "activity_exchange_cond"}},
+            [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); });
+    state["itemDB"] = {{"45115", 12}};
+    Reply made = on(state, [&](Json& s) { return answers.exchangeObject(s, {{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 2}}, rows, kNoon); });
+    ASSERT_EQ(made.code, "success");
+    EXPECT_EQ(dataOf(made)["itemExpend"], Json({{"45115", 10}}));
+    EXPECT_EQ(dataOf(made)["actExchange"]["5_1"], 2);
+    EXPECT_EQ(dataOf(made)["dropData"].size(), 2u);
+    EXPECT_EQ(state["itemDB"]["45115"], 2);
+    refused(state, {{{{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 2}}, "activity_exchange_max"}},
+            [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); });
+}
+
+TEST_F(ActivityAnswersTest, AMonthCardPaysOnceADayWhileItHasDaysLeft) {
+    Json state = role(0);
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_not_exist"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon); });
+    state["vipDB"]["mcard"] = {{"1", {{"buyDay", 1}, {"remainDay", 1}, {"useDay", 0}, {"useToday", 0}}}};
+    Reply paid = on(state, [&](Json& s) { return answers.takeMonthCardAward(s, {{"cardID", 1}}, kNoon); });
+    ASSERT_EQ(paid.code, "success");
+    EXPECT_EQ(dataOf(paid)["vipDB"]["mcard"]["1"]["remainDay"], 0);
+    EXPECT_EQ(of(state, "diamond"), ActivityAnswers::kCardDiamonds);
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + 60); });
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_expire"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + kDay); });
 }
 
 }  // namespace

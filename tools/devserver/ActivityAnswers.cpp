@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
@@ -20,6 +22,7 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr int64_t kGold = 43001;
+constexpr int64_t kDiamond = 43501;
 // The world's gift codes: the web promotion's code pays its reward (the Control value
 // spread_web_reward_id), the welcome code gold.
 constexpr const char* kWebCode = "WEBGIFT";
@@ -99,6 +102,23 @@ void readRows(const std::string& path, const char* key, std::map<int64_t, Json>&
         if (auto id = JsonField::wholeAt(row, key)) rows[*id] = row;
 }
 
+// The reward rows the configuration holds for the request's `actID`; null without any.
+const Json* rowsOf(const Json& config, const Json& params) {
+    const auto actID = JsonField::wholeAt(params, "actID");
+    const Json* cases = JsonField::find(config, "activityCaseConfig");
+    const Json* rows = actID && cases ? JsonField::find(*cases, std::to_string(*actID)) : nullptr;
+    return rows && rows->is_object() ? rows : nullptr;
+}
+
+// The first row whose `field` is `value` (and whose Display is `display`, when given).
+const Json* rowWith(const Json& rows, const char* field, int64_t value, std::optional<int64_t> display = std::nullopt) {
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (JsonField::wholeOr(it.value(), field, -1) == value &&
+            (!display || JsonField::wholeOr(it.value(), "Display", 0) == *display))
+            return &it.value();
+    return nullptr;
+}
+
 Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
     RoleLedger::creditDrops(state, data[dropsField]);
     return Reply::success(data);
@@ -136,10 +156,19 @@ void ActivityAnswers::registerActs(ActTable& table) const {
     table.add("Activity.takeVipDailyAward", [this](ActCall& c) { return takeVipDailyAward(c.state, c.context.now); });
     table.add("Activity.buyVipWeeklyAward",
               [this](ActCall& c) { return buyVipWeeklyAward(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Activity.checkNormal", [this](ActCall& c) {
-        const Json config = c.cannedOf("Activity", "queryActivityConfig");
-        return checkNormal(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
-    });
+    // The claims of configuration rows, read from the world's configuration reply.
+    using RowClaim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    for (const auto& [name, claim] : std::initializer_list<std::pair<const char*, RowClaim>>{
+             {"Activity.checkNormal", &ActivityAnswers::checkNormal},
+             {"Activity.checkVip", &ActivityAnswers::checkVip},
+             {"Activity.takeLoginGift", &ActivityAnswers::takeLoginGift},
+             {"Mall.exchangeObject", &ActivityAnswers::exchangeObject}})
+        table.add(name, [this, claim = claim](ActCall& c) {
+            const Json config = c.cannedOf("Activity", "queryActivityConfig");
+            return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
+        });
+    table.add("Activity.takeMonthCardAward",
+              [this](ActCall& c) { return takeMonthCardAward(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.digGoldMine", [this](ActCall& c) { return digGoldMine(c.state, c.context.now); });
     table.add("Activity.takeGoldMineBox", [this](ActCall& c) { return takeGoldMineBox(c.state, c.context.now); });
     table.add("Activity.takeHP", [this](ActCall& c) { return takeHP(c.state, c.context.now); });
@@ -218,22 +247,93 @@ Reply ActivityAnswers::buyVipWeeklyAward(Json& state, const Json& params, int64_
 }
 
 Reply ActivityAnswers::checkNormal(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const auto actID = JsonField::wholeAt(params, "actID");
-    const Json* cases = JsonField::find(config, "activityCaseConfig");
-    const Json* rows = actID && cases ? JsonField::find(*cases, std::to_string(*actID)) : nullptr;
-    if (!rows || !rows->is_object()) return Reply::error("common_game_praram");
+    const Json* rows = rowsOf(config, params);
+    if (!rows) return Reply::error("common_game_praram");
     Json& db = record(state, now);
-    Json& progress = objectIn(db["activityDB"], std::to_string(*actID).c_str());
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     if (sameDay(JsonField::wholeOr(progress, "normalTime", 0), now)) return Reply::error("activity_check_dup");
     const int64_t day = JsonField::wholeOr(progress, "checkNormal", 0) + 1;
-    const Json* row = nullptr;
-    for (auto it = rows->begin(); it != rows->end() && !row; ++it)
-        if (JsonField::wholeOr(it.value(), "Display", 0) == 1 && JsonField::wholeOr(it.value(), "number_days", 0) == day)
-            row = &it.value();
+    const Json* row = rowWith(*rows, "number_days", day, 1);
     if (!row) return Reply::error("activity_award_not_reached");
     progress["checkNormal"] = day;
     progress["normalTime"] = now;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    if (!rows) return Reply::error("common_game_praram");
+    if (vipOf(state) < 1) return Reply::error("activity_vip_gift_none");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    if (sameDay(JsonField::wholeOr(progress, "vipTime", 0), now)) return Reply::error("activity_check_dup");
+    const int64_t day = JsonField::wholeOr(progress, "checkVip", 0) + 1;
+    const Json* row = rowWith(*rows, "number_days", day, 2);
+    if (!row) return Reply::error("activity_award_not_reached");
+    progress["checkVip"] = day;
+    progress["vipTime"] = now;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto day = JsonField::wholeAt(params, "day");
+    const Json* row = rows && day ? rowWith(*rows, "number_days", *day) : nullptr;
+    if (!row) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    progress["day"] = db["registerDay"];
+    if (*day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
+    Json& taken = listIn(progress, "take");
+    if (listHas(taken, *day)) return Reply::error("activity_login_gift_dup");
+    taken.push_back(*day);
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto exchangeID = JsonField::wholeAt(params, "exchangeID");
+    const Json* row = rows && exchangeID ? rowWith(*rows, "number_1", *exchangeID) : nullptr;
+    const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
+    if (!row || times < 1) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    const std::string key = std::to_string(*exchangeID);
+    const int64_t made = JsonField::wholeOr(progress, key, 0);
+    if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    Json spent = Json::object();
+    for (const Json& cost : dropsOf(*row, "conditionID", "Condition_number")) {
+        const int64_t id = cost["objectID"].get<int64_t>();
+        const int64_t count = cost["objectCount"].get<int64_t>() * times;
+        if (!RoleLedger::take(state, id, count)) return Reply::error("activity_exchange_cond");
+        spent[std::to_string(id)] = count;
+    }
+    progress[key] = made + times;
+    Json& exchanges = objectIn(db, "actExchange");
+    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
+    exchanges[shared] = JsonField::wholeOr(exchanges, shared, 0) + times;
+    Json drops = Json::array();
+    for (int64_t i = 0; i < times; ++i)
+        for (Json& drop : slotDrops(*row)) drops.push_back(std::move(drop));
+    return paid(state, {{"activityDB", db["activityDB"]}, {"actExchange", exchanges}, {"dropData", drops},
+                        {"itemExpend", spent}});
+}
+
+Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64_t now) const {
+    const std::string card = JsonField::shownTextAt(params, "cardID");
+    Json& vip = objectIn(state, "vipDB");
+    Json& cards = objectIn(vip, "mcard");
+    if (card.empty() || !cards.contains(card) || !cards[card].is_object()) return Reply::error("activity_mcard_not_exist");
+    Json& held = cards[card];
+    if (sameDay(JsonField::wholeOr(held, "useTime", 0), now)) return Reply::error("activity_mcard_dup");
+    if (JsonField::wholeOr(held, "remainDay", 0) <= 0) return Reply::error("activity_mcard_expire");
+    held["useToday"] = 1;
+    held["useTime"] = now;
+    held["useDay"] = JsonField::wholeOr(held, "useDay", 0) + 1;
+    held["remainDay"] = JsonField::wholeOr(held, "remainDay", 0) - 1;
+    record(state, now);
+    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kCardDiamonds}, {"dropType", 0}}});
+    return paid(state, {{"dropData", drops}, {"vipDB", vip}});
 }
 
 Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {

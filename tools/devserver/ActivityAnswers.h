@@ -15,6 +15,15 @@
 //       at most the role's level, once, for its diamonds
 //   "checkNormal" {actID} -> {activityDB, dropData}: the next check-in day's row of the
 //       configuration (Display 1), once a day
+//   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
+//       2), once a day, from VIP 1
+//   "takeLoginGift" {actID, day} -> {activityDB, dropData}: a login-days row (number_days)
+//       up to the role's day since registration, once
+//   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,
+//       dropData, itemExpend}: a row's exchange (number_1) made n times (1 with choose),
+//       taking its conditionID items, within its number_of_times
+//   "takeMonthCardAward" {cardID} -> {dropData, vipDB}: a held month card's kCardDiamonds,
+//       once a day while it has days left
 //   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
 //       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
 //   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
@@ -35,7 +44,9 @@
 // (not earned yet), "activity_vip_gift_none" (no gift of that VIP level, or above the role's),
 // "role_diamond_not_enough", "activity_check_dup", "activity_goldmine_max",
 // "activity_goldmine_round", "activity_hp_hour", "activity_hp_dup", the fund's own codes,
-// "activity_rebate_none", the gift codes' "activity_giftcode_format", "_invalid" and
+// "activity_rebate_none", "activity_login_gift_day", "activity_login_gift_dup",
+// "activity_exchange_max", "activity_exchange_cond", the month cards' "activity_mcard_not_exist",
+// "_expire" and "_dup", the gift codes' "activity_giftcode_format", "_invalid" and
 // "_used_type", and a missing or unknown id with "common_game_praram". The tables are
 // read once; the answers keep nothing of their own.
 #include <cstdint>
@@ -55,6 +66,7 @@ public:
     static constexpr int64_t kDigGold = 1000;
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
+    static constexpr int64_t kCardDiamonds = 100;
 
     explicit ActivityAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
@@ -67,6 +79,13 @@ public:
     Reply buyVipWeeklyAward(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply checkNormal(platform::Json& state, const platform::Json& params, const platform::Json& config,
                       int64_t now) const;
+    Reply checkVip(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                   int64_t now) const;
+    Reply takeLoginGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                        int64_t now) const;
+    Reply exchangeObject(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                         int64_t now) const;
+    Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply digGoldMine(platform::Json& state, int64_t now) const;
     Reply takeGoldMineBox(platform::Json& state, int64_t now) const;
     Reply takeHP(platform::Json& state, int64_t now) const;
