@@ -27,7 +27,7 @@ protected:
     ActivityAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
 
     static Json role(int64_t diamonds, int64_t vip = 0, int64_t level = 5) {
-        return {{"roleDB", {{"level", level}, {"gold", 100}, {"diamond", diamonds}, {"hp", 10}, {"registerTime", kNoon}}},
+        return {{"roleDB", {{"roleID", 10001}, {"level", level}, {"gold", 100}, {"diamond", diamonds}, {"hp", 10}, {"registerTime", kNoon}}},
                 {"vipDB", {{"vipLevel", vip}, {"vipExp", 0}}},
                 {"roleInfoEx", Json::object()}};
     }
@@ -244,6 +244,51 @@ TEST_F(ActivityAnswersTest, AMonthCardPaysOnceADayWhileItHasDaysLeft) {
             [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + 60); });
     refused(state, {{{{"cardID", 1}}, "activity_mcard_expire"}},
             [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + kDay); });
+}
+
+TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenEarned) {
+    const Json rows = config();
+    Json state = role(0);
+    const auto tier = [&](Json& s, const Json& p) { return answers.takeTopupAccuAward(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 4}, {"topupID", 1}}, "activity_award_not_reached"}, {{{"actID", 4}, {"topupID", 7}}, "common_game_praram"}},
+            tier);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    daily(state)["activityDB"]["4"] = {{"accu", 150}};
+    Reply first = on(state, [&](Json& s) { return tier(s, {{"actID", 4}, {"topupID", 1}}); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(dataOf(first)["activityDB"]["4"]["awardNum"], Json({{"1", 1}}));
+    EXPECT_EQ(of(state, "diamond"), 50);
+    refused(state,
+            {{{{"actID", 4}, {"topupID", 1}}, "activity_award_dup"}, {{{"actID", 4}, {"topupID", 2}}, "activity_award_not_reached"}},
+            tier);
+
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeIOSFiveStart(s, {{"actID", 501}}, kNoon); }).code, "success");
+    EXPECT_EQ(of(state, "diamond"), 50 + ActivityAnswers::kPraiseDiamonds);
+    refused(state, {{{{"actID", 501}}, "activity_award_dup"}, {Json::object(), "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeIOSFiveStart(s, p, kNoon); });
+
+    Reply web = on(state, [&](Json& s) { return answers.takeWebGiftCode(s, {{"actID", 10}}, kNoon); });
+    ASSERT_EQ(web.code, "success");
+    EXPECT_TRUE(dataOf(web)["activityDB"]["10"]["webGiftCode"].is_string());
+    refused(state, {{{{"actID", 10}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeWebGiftCode(s, p, kNoon); });
+
+    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, kNoon); };
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, claim);
+    const std::string own = daily(state)["promotionDB"]["code"].get<std::string>();
+    refused(state,
+            {{{{"actID", 9}, {"friendCode", own}}, "activity_giftcode_invalid"},
+             {{{"actID", 9}, {"friendCode", "../x"}}, "activity_giftcode_format"}},
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, kNoon); });
+    ASSERT_EQ(bound.code, "success");
+    EXPECT_EQ(dataOf(bound)["promotionDB"]["friendCode"], "P20002");
+    refused(state, {{{{"actID", 9}, {"friendCode", "P30003"}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+    ASSERT_EQ(on(state, [&](Json& s) { return claim(s, {{"giftID", 50}, {"actID", 9}}); }).code, "success");
+    EXPECT_EQ(of(state, "gold"), 100 + ActivityAnswers::kNewcomerGold);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ const Json* rowWith(const Json& rows, const char* field, int64_t value, std::opt
     return nullptr;
 }
 
+// A code a player types: 4 to 16 letters and digits.
+bool wellFormedCode(const std::optional<std::string>& code) {
+    return code && code->size() >= 4 && code->size() <= 16 &&
+           std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
     RoleLedger::creditDrops(state, data[dropsField]);
     return Reply::success(data);
@@ -162,11 +168,20 @@ void ActivityAnswers::registerActs(ActTable& table) const {
              {"Activity.checkNormal", &ActivityAnswers::checkNormal},
              {"Activity.checkVip", &ActivityAnswers::checkVip},
              {"Activity.takeLoginGift", &ActivityAnswers::takeLoginGift},
-             {"Mall.exchangeObject", &ActivityAnswers::exchangeObject}})
+             {"Mall.exchangeObject", &ActivityAnswers::exchangeObject},
+             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward}})
         table.add(name, [this, claim = claim](ActCall& c) {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
         });
+    table.add("Activity.takeIOSFiveStart",
+              [this](ActCall& c) { return takeIOSFiveStart(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeWebGiftCode",
+              [this](ActCall& c) { return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Item.newPackage",
+              [this](ActCall& c) { return bindPromoterCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takePromotionCodeGift",
+              [this](ActCall& c) { return takePromotionCodeGift(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.takeMonthCardAward",
               [this](ActCall& c) { return takeMonthCardAward(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.digGoldMine", [this](ActCall& c) { return digGoldMine(c.state, c.context.now); });
@@ -203,6 +218,13 @@ Json& ActivityAnswers::record(Json& state, int64_t now) {
     // A new role's first top-up step waits for its top-up.
     if (!db["topupDB"].is_object()) db["topupDB"] = {{"10207", {{"s", 0}, {"v", 0}}}};
     if (!db.contains("fundNum")) db["fundNum"] = 0;
+    Json& promotion = objectIn(db, "promotionDB");
+    if (!promotion.contains("code"))
+        promotion["code"] = "P" + std::to_string(JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0));
+    for (const char* field : {"friendCount", "codeGift"})
+        if (!promotion.contains(field)) promotion[field] = 0;
+    if (!promotion.contains("friendCode")) promotion["friendCode"] = "";
+    objectIn(promotion, "data");
     const int64_t registered = JsonField::wholeOr(JsonField::find(state, "roleDB"), "registerTime", now);
     db["registerDay"] = std::max<int64_t>(1, (now - registered) / 86400 + 1);
     return db;
@@ -336,6 +358,60 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
     return paid(state, {{"dropData", drops}, {"vipDB", vip}});
 }
 
+Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto tier = JsonField::wholeAt(params, "topupID");
+    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    if (!row) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& taken = objectIn(progress, "awardNum");
+    if (taken.contains(std::to_string(*tier))) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
+        return Reply::error("activity_award_not_reached");
+    taken[std::to_string(*tier)] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now) const {
+    const std::string actID = JsonField::shownTextAt(params, "actID");
+    if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    if (JsonField::wholeOr(db["activityDB"], actID, 0) == 1) return Reply::error("activity_award_dup");
+    db["activityDB"][actID] = 1;
+    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kPraiseDiamonds}, {"dropType", 0}}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
+}
+
+Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t now) const {
+    const std::string actID = JsonField::shownTextAt(params, "actID");
+    if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], actID.c_str());
+    if (progress.contains("webGiftCode")) return Reply::error("activity_award_dup");
+    progress["webGiftCode"] = "W" + std::to_string(JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0));
+    return Reply::success(Json{{"activityDB", db["activityDB"]}});
+}
+
+Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t now) const {
+    const auto code = JsonField::textAt(params, "friendCode");
+    if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
+    Json& promotion = record(state, now)["promotionDB"];
+    if (!JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_dup");
+    if (*code == JsonField::textOr(promotion, "code", "")) return Reply::error("activity_giftcode_invalid");
+    promotion["friendCode"] = *code;
+    return Reply::success(Json{{"promotionDB", promotion}});
+}
+
+Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json&, int64_t now) const {
+    Json& promotion = record(state, now)["promotionDB"];
+    if (JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_not_reached");
+    if (JsonField::wholeOr(promotion, "codeGift", 0) == 1) return Reply::error("activity_award_dup");
+    promotion["codeGift"] = 1;
+    Json drops = Json::array({{{"objectID", kGold}, {"objectCount", kNewcomerGold}, {"dropType", 0}}});
+    return paid(state, {{"promotionDB", promotion}, {"dropData", drops}});
+}
+
 Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {
     Json& mine = record(state, now)["goldMineDB"];
     if (!sameDay(JsonField::wholeOr(mine, "digTime", 0), now)) mine["digNum"] = 0;
@@ -447,9 +523,7 @@ Reply ActivityAnswers::takeTopupAward(Json& state, const Json& params, int64_t n
 
 Reply ActivityAnswers::useGiftCode(Json& state, const Json& params, int64_t now) const {
     const auto code = JsonField::textAt(params, "giftCode");
-    if (!code || code->size() < 4 || code->size() > 16 ||
-        !std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
-        return Reply::error("activity_giftcode_format");
+    if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
     std::string upper = *code;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     Json drops = Json::array();

@@ -24,6 +24,13 @@
 //       taking its conditionID items, within its number_of_times
 //   "takeMonthCardAward" {cardID} -> {dropData, vipDB}: a held month card's kCardDiamonds,
 //       once a day while it has days left
+//   "takeTopupAccuAward" {actID, topupID} -> {activityDB, dropData}: a total top-up tier
+//       (number_1) whose Recharge_number the activity's `accu` reaches, once
+//   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
+//   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
+//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
+//       once; "takePromotionCodeGift" {giftID, actID} -> {promotionDB, dropData}: the
+//       newcomer reward of a bound code, once
 //   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
 //       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
 //   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
@@ -67,6 +74,8 @@ public:
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
     static constexpr int64_t kCardDiamonds = 100;
+    static constexpr int64_t kPraiseDiamonds = 50;
+    static constexpr int64_t kNewcomerGold = 20000;
 
     explicit ActivityAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
@@ -86,6 +95,12 @@ public:
     Reply exchangeObject(platform::Json& state, const platform::Json& params, const platform::Json& config,
                          int64_t now) const;
     Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeTopupAccuAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
+    Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply digGoldMine(platform::Json& state, int64_t now) const;
     Reply takeGoldMineBox(platform::Json& state, int64_t now) const;
     Reply takeHP(platform::Json& state, int64_t now) const;
