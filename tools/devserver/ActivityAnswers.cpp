@@ -268,33 +268,35 @@ Reply ActivityAnswers::buyVipWeeklyAward(Json& state, const Json& params, int64_
                 {{"actVipDB", gifts}, {"diamond", price}, {"dropData", dropsOf(row->second, "weekObjID", "weekObjNum")}});
 }
 
-Reply ActivityAnswers::checkNormal(Json& state, const Json& params, const Json& config, int64_t now) const {
+namespace {
+
+// A check-in: the next day's row of its class (Display), once a day; `count` and `time`
+// are the progress fields of the class.
+Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, const char* count, const char* time,
+              int64_t display) {
     const Json* rows = rowsOf(config, params);
     if (!rows) return Reply::error("common_game_praram");
-    Json& db = record(state, now);
+    Json& db = ActivityAnswers::record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    if (sameDay(JsonField::wholeOr(progress, "normalTime", 0), now)) return Reply::error("activity_check_dup");
-    const int64_t day = JsonField::wholeOr(progress, "checkNormal", 0) + 1;
-    const Json* row = rowWith(*rows, "number_days", day, 1);
+    if (sameDay(JsonField::wholeOr(progress, time, 0), now)) return Reply::error("activity_check_dup");
+    const int64_t day = JsonField::wholeOr(progress, count, 0) + 1;
+    const Json* row = rowWith(*rows, "number_days", day, display);
     if (!row) return Reply::error("activity_award_not_reached");
-    progress["checkNormal"] = day;
-    progress["normalTime"] = now;
+    progress[count] = day;
+    progress[time] = now;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
 }
 
+}  // namespace
+
+Reply ActivityAnswers::checkNormal(Json& state, const Json& params, const Json& config, int64_t now) const {
+    return checkIn(state, params, config, now, "checkNormal", "normalTime", 1);
+}
+
 Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    if (!rows) return Reply::error("common_game_praram");
+    if (!rowsOf(config, params)) return Reply::error("common_game_praram");
     if (vipOf(state) < 1) return Reply::error("activity_vip_gift_none");
-    Json& db = record(state, now);
-    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    if (sameDay(JsonField::wholeOr(progress, "vipTime", 0), now)) return Reply::error("activity_check_dup");
-    const int64_t day = JsonField::wholeOr(progress, "checkVip", 0) + 1;
-    const Json* row = rowWith(*rows, "number_days", day, 2);
-    if (!row) return Reply::error("activity_award_not_reached");
-    progress["checkVip"] = day;
-    progress["vipTime"] = now;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+    return checkIn(state, params, config, now, "checkVip", "vipTime", 2);
 }
 
 Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
