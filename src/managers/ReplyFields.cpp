@@ -27,6 +27,21 @@ void spendGold(const platform::Json& amount, int64_t reason) {
     if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
 }
 
+void earnDiamonds(const platform::Json& amount, int64_t reason) {
+    const int64_t diamonds = platform::JsonField::whole(amount).value_or(0);
+    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(diamonds, texts::get(reason));
+}
+
+void earnGold(const platform::Json& amount, int64_t reason) {
+    const int64_t gold = platform::JsonField::whole(amount).value_or(0);
+    if (g_selfModel && gold != 0) g_selfModel->addGold(gold, texts::get(reason));
+}
+
+void earnHp(const platform::Json& amount, int64_t reason) {
+    const int64_t hp = platform::JsonField::whole(amount).value_or(0);
+    if (g_selfModel && hp != 0) g_selfModel->addHp(hp, texts::get(reason));
+}
+
 void spendItem(const platform::Json& itemID, const platform::Json& count) {
     const auto id = platform::JsonField::whole(itemID);
     const int64_t n = platform::JsonField::whole(count).value_or(0);

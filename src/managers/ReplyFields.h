@@ -20,6 +20,10 @@ const platform::Json& field(const platform::Json& data, std::string_view name);
 // cost, so the currency header hears of it at once and an amount never goes below 0.
 void spendDiamonds(const platform::Json& amount, int64_t reason);
 void spendGold(const platform::Json& amount, int64_t reason);
+// The same for what the server paid: `amount` onto the diamonds, gold or stamina.
+void earnDiamonds(const platform::Json& amount, int64_t reason);
+void earnGold(const platform::Json& amount, int64_t reason);
+void earnHp(const platform::Json& amount, int64_t reason);
 // `count` of the item `itemID` off the bag (either may be text); nothing without both.
 void spendItem(const platform::Json& itemID, const platform::Json& count);
 // Books each (type id, count) of a reply's object (as forEachCount reads it) into the

@@ -68,6 +68,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         const char* mod;
         const char* act;
     } known[] = {
+        {"ActivityAnswers", "Activity", "digGoldMine"},
         {"ArenaAnswers", "Arena", "arenaMopup"},
         {"AwakeAnswers", "Pet", "petAwake"},
         {"AwardAnswers", "AwardCenter", "takeAward"},

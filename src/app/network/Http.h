@@ -122,7 +122,13 @@ public:
     // dropped, each failure callback called once.
     void leaveToLogin();
 
-    void post_Log(const std::string&, const std::string&) {}
+    // The game's numbered log points go nowhere but to the hook, when one is set (a test
+    // that sees what was logged and when).
+    using LogHook = std::function<void(const std::string& step, const std::string& text)>;
+    void setLogHook(LogHook hook) { _logHook = std::move(hook); }
+    void post_Log(const std::string& step, const std::string& text) {
+        if (_logHook) _logHook(step, text);
+    }
     void post_Log_DC(const std::string&, const std::string&) {}
     void post_Receipt(const std::string&, const std::string&) {}
 
@@ -154,6 +160,7 @@ private:
 
     std::string _key;
     bool _verifySign = true;
+    LogHook _logHook;
     std::string _accountAddress;
     std::unique_ptr<platform::Json> _gameSvrList;
     std::string _gameSvr;

@@ -11,6 +11,7 @@
 #include "app/tips/CommentTip.h"
 #include "app/tips/CorsairCampTip.h"
 #include "app/tips/FindResourceTip.h"
+#include "app/tips/GiftCodeTips.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
 #include "app/tips/HelpTipsNew.h"
@@ -296,6 +297,8 @@ void installTipOpeners() {
         layer->setName(kLevelUpName);
         scene->addChild(layer, kLevelUpZ);
     });
+    // The web promotion's gift code reward.
+    GiftCodeTips::installOpener();
     // The awake item dialogs.
     AwakeItemInfoTips::installOpener();
     AwakeItemDecompose::installOpener();

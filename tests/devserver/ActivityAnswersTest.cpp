@@ -1,0 +1,294 @@
+// The local world's activity answers over a small role and the sample tables: each gift,
+// dig, claim and purchase is paid from the role's stored blocks once it is earned, each
+// price is taken from the role, and every refusal names its code and changes nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "devserver/ActTable.h"
+#include "devserver/ActivityAnswers.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+using devserver::ActivityAnswers;
+using devserver::Reply;
+using platform::Json;
+
+// 2027-01-02 13:00 UTC: inside the energy tree's first slot (12 to 14).
+constexpr int64_t kNoon = 1798894800;
+constexpr int64_t kDay = 86400;
+
+class ActivityAnswersTest : public ::testing::Test {
+protected:
+    ActivityAnswersTest() : answers(platform::test::sourceFolder() + "res/config/") {}
+
+    static Json role(int64_t diamonds, int64_t vip = 0, int64_t level = 5) {
+        return {{"roleDB", {{"roleID", 10001}, {"level", level}, {"gold", 100}, {"diamond", diamonds}, {"hp", 10}, {"registerTime", kNoon}}},
+                {"vipDB", {{"vipLevel", vip}, {"vipExp", 0}}},
+                {"roleInfoEx", Json::object()}};
+    }
+    // The answer as the world gives it: the role keeps what a success changed, nothing else.
+    template <class Answer>
+    static Reply on(Json& state, Answer answer) {
+        return devserver::answerOnCopy(state, [&](Json& copy) { return answer(copy); });
+    }
+    static Json dataOf(const Reply& reply) { return Json::parse(reply.dataText, nullptr, false); }
+    static Json& daily(Json& state) { return state["roleInfoEx"]["dailyDB"]; }
+    static int64_t of(const Json& state, const char* field) { return state["roleDB"][field].get<int64_t>(); }
+
+    // Each refusal in order, with the role unchanged after it.
+    template <class Answer>
+    void refused(Json& state, const std::vector<std::pair<Json, const char*>>& cases, Answer answer) {
+        for (const auto& [params, code] : cases) {
+            const Json before = state;
+            EXPECT_EQ(on(state, [&](Json& s) { return answer(s, params); }).code, code) << params.dump();
+            EXPECT_EQ(state, before) << code;
+        }
+    }
+
+    // The sample world's activity configuration, as the world reads it.
+    static Json config() {
+        std::ifstream in(platform::test::sourceFolder() + "tools/devserver/world/acts/queryActivityConfig.json");
+        return Json::parse(in, nullptr, false)["data"];
+    }
+
+    ActivityAnswers answers;
+};
+
+TEST_F(ActivityAnswersTest, TheGoldMineDigsFreeOnceADayThenForDiamondsAndItsBoxPaysTheGoldOfSixRounds) {
+    Json state = role(200);
+    Reply first = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(dataOf(first)["dropData"], Json::array()) << "the free dig finds nothing";
+    EXPECT_EQ(dataOf(first)["diamondExpend"], 0);
+    for (int dig = 2; dig <= ActivityAnswers::kDigsADay; ++dig) {
+        Reply paid = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); });
+        ASSERT_EQ(paid.code, "success") << dig;
+        EXPECT_EQ(dataOf(paid)["diamondExpend"], ActivityAnswers::kDigPrice);
+        EXPECT_EQ(dataOf(paid)["dropData"][0]["objectCount"], ActivityAnswers::kDigGold);
+    }
+    EXPECT_EQ(of(state, "diamond"), 200 - 4 * ActivityAnswers::kDigPrice);
+    EXPECT_EQ(of(state, "gold"), 100 + 4 * ActivityAnswers::kDigGold);
+    refused(state, {{Json(), "activity_goldmine_max"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 9); });
+    refused(state, {{Json(), "activity_goldmine_round"}}, [&](Json& s, const Json&) { return answers.takeGoldMineBox(s, kNoon); });
+
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + kDay); }).code, "success");
+    EXPECT_EQ(of(state, "diamond"), 120) << "the next day's first dig is free again";
+    Reply box = on(state, [&](Json& s) { return answers.takeGoldMineBox(s, kNoon + kDay); });
+    ASSERT_EQ(box.code, "success");
+    EXPECT_EQ(dataOf(box)["goldAccu"], 6 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(of(state, "gold"), 100 + 10 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(dataOf(box)["goldMineDB"]["digRound"], 0);
+
+    Json poor = role(0);
+    ASSERT_EQ(on(poor, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");
+    refused(poor, {{Json(), "role_diamond_not_enough"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 1); });
+}
+
+TEST_F(ActivityAnswersTest, TheFundIsBoughtOnceAndItsStepsPayOnceEachWhenReached) {
+    Json state = role(100, 0, 10);
+    refused(state, {{Json(), "activity_fund_vip"}}, [&](Json& s, const Json&) { return answers.buyFund(s, kNoon); });
+    state["vipDB"]["vipLevel"] = 1;
+    refused(state, {{Json(), "activity_fund_diamond"}}, [&](Json& s, const Json&) { return answers.buyFund(s, kNoon); });
+    refused(state, {{{{"rebateID", 1}}, "activity_fund_none"}},
+            [&](Json& s, const Json& p) { return answers.takeFundRebate(s, p, kNoon); });
+    state["roleDB"]["diamond"] = 600;
+    Reply bought = on(state, [&](Json& s) { return answers.buyFund(s, kNoon); });
+    ASSERT_EQ(bought.code, "success");
+    EXPECT_EQ(dataOf(bought)["diamond"], 500);
+    EXPECT_EQ(dataOf(bought)["buyerNum"], 1);
+    EXPECT_EQ(of(state, "diamond"), 100);
+    refused(state, {{Json(), "activity_fund_already"}}, [&](Json& s, const Json&) { return answers.buyFund(s, kNoon); });
+
+    Reply rebate = on(state, [&](Json& s) { return answers.takeFundRebate(s, {{"rebateID", 1}}, kNoon); });
+    ASSERT_EQ(rebate.code, "success");
+    EXPECT_EQ(dataOf(rebate)["diamond"], 200);
+    EXPECT_EQ(of(state, "diamond"), 300);
+    EXPECT_EQ(dataOf(rebate)["dailyDB"]["fundRebate"], Json::array({1}));
+    refused(state,
+            {{{{"rebateID", 1}}, "activity_fund_rebate_dup"},
+             {{{"rebateID", 2}}, "activity_fund_rebate_level"},
+             {{{"rebateID", 9}}, "common_game_praram"},
+             {Json::object(), "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeFundRebate(s, p, kNoon); });
+
+    Reply award = on(state, [&](Json& s) { return answers.takeFundAward(s, {{"awardID", 1}}, kNoon); });
+    ASSERT_EQ(award.code, "success");
+    EXPECT_EQ(of(state, "gold"), 100 + 10000);
+    refused(state,
+            {{{{"awardID", 1}}, "activity_fund_award_dup"}, {{{"awardID", 2}}, "activity_fund_award_buyer"}},
+            [&](Json& s, const Json& p) { return answers.takeFundAward(s, p, kNoon); });
+}
+
+TEST_F(ActivityAnswersTest, GiftsRebatesAndTopUpStepsPayOnceAndOnlyWhatTheRoleHasEarned) {
+    Json state = role(100, 1);
+    Reply gift = on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon); });
+    ASSERT_EQ(gift.code, "success");
+    EXPECT_EQ(dataOf(gift)["actVipDB"]["vipDaily"], 1);
+    EXPECT_EQ(of(state, "gold"), 100 + 8000);
+    refused(state, {{Json(), "activity_award_dup"}}, [&](Json& s, const Json&) { return answers.takeVipDailyAward(s, kNoon + 60); });
+    EXPECT_EQ(on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon + kDay); }).code, "success");
+
+    refused(state,
+            {{{{"vip", 2}}, "activity_vip_gift_none"},  // above the role's level
+             {Json::object(), "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
+    Reply weekly = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vip", 1}}, kNoon); });
+    ASSERT_EQ(weekly.code, "success");
+    EXPECT_EQ(dataOf(weekly)["diamond"], 60);
+    EXPECT_EQ(of(state, "diamond"), 40);
+    state["roleDB"]["diamond"] = 10;
+    refused(state, {{{{"vip", 1}}, "activity_award_dup"}, {{{"vip", 0}}, "role_diamond_not_enough"}},
+            [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
+
+    refused(state, {{Json(), "activity_rebate_none"}}, [&](Json& s, const Json&) { return answers.takeChargeRebateAward(s, kNoon); });
+    daily(state)["topupRebate"] = {{"money", 6}, {"diamond", 60}, {"vipExp", 60}};
+    Reply rebate = on(state, [&](Json& s) { return answers.takeChargeRebateAward(s, kNoon); });
+    ASSERT_EQ(rebate.code, "success");
+    EXPECT_EQ(dataOf(rebate)["addDiamond"], 60);
+    EXPECT_EQ(dataOf(rebate)["vipDB"]["vipExp"], 60);
+    EXPECT_EQ(of(state, "diamond"), 70);
+    EXPECT_FALSE(daily(state).contains("topupRebate"));
+
+    refused(state, {{{{"actID", 10207}}, "activity_award_not_reached"}, {{{"actID", 10206}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeTopupAward(s, p, kNoon); });
+    daily(state)["topupDB"]["10207"]["s"] = 1;
+    Reply step = on(state, [&](Json& s) { return answers.takeTopupAward(s, {{"actID", 10207}}, kNoon); });
+    ASSERT_EQ(step.code, "success");
+    EXPECT_EQ(dataOf(step)["topupDB"]["10207"]["s"], 2);
+    EXPECT_EQ(of(state, "diamond"), 170) << "the step's 100 diamonds";
+    refused(state, {{{{"actID", 10207}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeTopupAward(s, p, kNoon); });
+}
+
+TEST_F(ActivityAnswersTest, TheEnergyTreeGivesOncePerSlotAndTheGiftCodesOncePerRole) {
+    Json state = role(0);
+    refused(state, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kNoon - 2 * 3600); });
+    Reply hp = on(state, [&](Json& s) { return answers.takeHP(s, kNoon); });
+    ASSERT_EQ(hp.code, "success");
+    EXPECT_EQ(of(state, "hp"), 10 + ActivityAnswers::kTreeHp);
+    EXPECT_EQ(dataOf(hp)["dailyDB"]["hpTime"], kNoon);
+    refused(state, {{Json(), "activity_hp_dup"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kNoon + 1800); });
+    EXPECT_EQ(on(state, [&](Json& s) { return answers.takeHP(s, kNoon + 6 * 3600); }).code, "success") << "the evening slot";
+
+    Reply web = on(state, [&](Json& s) { return answers.useGiftCode(s, {{"giftCode", "webgift"}}, kNoon); });
+    ASSERT_EQ(web.code, "success");
+    EXPECT_EQ(dataOf(web)["giftCode"], "webgift");
+    EXPECT_EQ(dataOf(web)["dropData"][0]["objectID"], 48005) << "the web promotion's reward";
+    refused(state,
+            {{{{"giftCode", "WEBGIFT"}}, "activity_giftcode_used_type"},
+             {{{"giftCode", "NOSUCHCODE"}}, "activity_giftcode_invalid"},
+             {{{"giftCode", "a b"}}, "activity_giftcode_format"},
+             {{{"giftCode", "x'; DROP"}}, "activity_giftcode_format"},
+             {Json::object(), "activity_giftcode_format"}},
+            [&](Json& s, const Json& p) { return answers.useGiftCode(s, p, kNoon); });
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.useGiftCode(s, {{"giftCode", "WELCOME"}}, kNoon); }).code, "success");
+    EXPECT_EQ(of(state, "gold"), 100 + 10000);
+}
+
+TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTakeTheirItems) {
+    const Json rows = config();
+    Json state = role(0);
+    refused(state, {{{{"actID", 999}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.checkNormal(s, p, rows, kNoon); });
+    for (int day = 1; day <= 2; ++day) {
+        Reply checked = on(state, [&](Json& s) { return answers.checkNormal(s, {{"actID", 1}}, rows, kNoon + (day - 1) * kDay); });
+        ASSERT_EQ(checked.code, "success") << day;
+        EXPECT_EQ(dataOf(checked)["activityDB"]["1"]["checkNormal"], day);
+        EXPECT_EQ(dataOf(checked)["dropData"][0]["objectCount"], 1000 * day) << "the row of the day";
+    }
+    refused(state, {{{{"actID", 1}}, "activity_check_dup"}},
+            [&](Json& s, const Json& p) { return answers.checkNormal(s, p, rows, kNoon + kDay + 60); });
+    refused(state, {{{{"actID", 1}}, "activity_vip_gift_none"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    state["vipDB"]["vipLevel"] = 1;
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.checkVip(s, {{"actID", 1}}, rows, kNoon); }).code, "success");
+    EXPECT_EQ(of(state, "diamond"), 20) << "the VIP row's diamonds";
+
+    // Registered today: the login gift of day 1 only.
+    refused(state,
+            {{{{"actID", 2}, {"day", 2}}, "activity_login_gift_day"}, {{{"actID", 2}, {"day", 9}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeLoginGift(s, {{"actID", 2}, {"day", 1}}, rows, kNoon); }).code,
+              "success");
+    refused(state, {{{{"actID", 2}, {"day", 1}}, "activity_login_gift_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
+
+    refused(state, {{{{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 1}}, "activity_exchange_cond"}},
+            [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); });
+    state["itemDB"] = {{"45115", 12}};
+    Reply made = on(state, [&](Json& s) { return answers.exchangeObject(s, {{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 2}}, rows, kNoon); });
+    ASSERT_EQ(made.code, "success");
+    EXPECT_EQ(dataOf(made)["itemExpend"], Json({{"45115", 10}}));
+    EXPECT_EQ(dataOf(made)["actExchange"]["5_1"], 2);
+    EXPECT_EQ(dataOf(made)["dropData"].size(), 2u);
+    EXPECT_EQ(state["itemDB"]["45115"], 2);
+    refused(state, {{{{"actID", 5}, {"exchangeID", 1}, {"exchangeCnt", 2}}, "activity_exchange_max"}},
+            [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); });
+}
+
+TEST_F(ActivityAnswersTest, AMonthCardPaysOnceADayWhileItHasDaysLeft) {
+    Json state = role(0);
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_not_exist"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon); });
+    state["vipDB"]["mcard"] = {{"1", {{"buyDay", 1}, {"remainDay", 1}, {"useDay", 0}, {"useToday", 0}}}};
+    Reply paid = on(state, [&](Json& s) { return answers.takeMonthCardAward(s, {{"cardID", 1}}, kNoon); });
+    ASSERT_EQ(paid.code, "success");
+    EXPECT_EQ(dataOf(paid)["vipDB"]["mcard"]["1"]["remainDay"], 0);
+    EXPECT_EQ(of(state, "diamond"), ActivityAnswers::kCardDiamonds);
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + 60); });
+    refused(state, {{{{"cardID", 1}}, "activity_mcard_expire"}},
+            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + kDay); });
+}
+
+TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenEarned) {
+    const Json rows = config();
+    Json state = role(0);
+    const auto tier = [&](Json& s, const Json& p) { return answers.takeTopupAccuAward(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 4}, {"topupID", 1}}, "activity_award_not_reached"}, {{{"actID", 4}, {"topupID", 7}}, "common_game_praram"}},
+            tier);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    daily(state)["activityDB"]["4"] = {{"accu", 150}};
+    Reply first = on(state, [&](Json& s) { return tier(s, {{"actID", 4}, {"topupID", 1}}); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(dataOf(first)["activityDB"]["4"]["awardNum"], Json({{"1", 1}}));
+    EXPECT_EQ(of(state, "diamond"), 50);
+    refused(state,
+            {{{{"actID", 4}, {"topupID", 1}}, "activity_award_dup"}, {{{"actID", 4}, {"topupID", 2}}, "activity_award_not_reached"}},
+            tier);
+
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeIOSFiveStart(s, {{"actID", 501}}, kNoon); }).code, "success");
+    EXPECT_EQ(of(state, "diamond"), 50 + ActivityAnswers::kPraiseDiamonds);
+    refused(state, {{{{"actID", 501}}, "activity_award_dup"}, {Json::object(), "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.takeIOSFiveStart(s, p, kNoon); });
+
+    Reply web = on(state, [&](Json& s) { return answers.takeWebGiftCode(s, {{"actID", 10}}, kNoon); });
+    ASSERT_EQ(web.code, "success");
+    EXPECT_TRUE(dataOf(web)["activityDB"]["10"]["webGiftCode"].is_string());
+    refused(state, {{{{"actID", 10}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeWebGiftCode(s, p, kNoon); });
+
+    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, kNoon); };
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, claim);
+    const std::string own = daily(state)["promotionDB"]["code"].get<std::string>();
+    refused(state,
+            {{{{"actID", 9}, {"friendCode", own}}, "activity_giftcode_invalid"},
+             {{{"actID", 9}, {"friendCode", "../x"}}, "activity_giftcode_format"}},
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, kNoon); });
+    ASSERT_EQ(bound.code, "success");
+    EXPECT_EQ(dataOf(bound)["promotionDB"]["friendCode"], "P20002");
+    refused(state, {{{{"actID", 9}, {"friendCode", "P30003"}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+    ASSERT_EQ(on(state, [&](Json& s) { return claim(s, {{"giftID", 50}, {"actID", 9}}); }).code, "success");
+    EXPECT_EQ(of(state, "gold"), 100 + ActivityAnswers::kNewcomerGold);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
+}
+
+}  // namespace

@@ -1,0 +1,553 @@
+#include "devserver/ActivityAnswers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "devserver/ActModules.h"
+#include "devserver/ActParams.h"
+#include "devserver/RoleActs.h"
+#include "devserver/RoleLedger.h"
+#include "devserver/WorldFolder.h"
+#include "platform/core/JsonField.h"
+
+namespace devserver {
+
+namespace {
+
+using platform::Json;
+using platform::JsonField;
+
+constexpr int64_t kGold = 43001;
+constexpr int64_t kDiamond = 43501;
+// The world's gift codes: the web promotion's code pays its reward (the Control value
+// spread_web_reward_id), the welcome code gold.
+constexpr const char* kWebCode = "WEBGIFT";
+constexpr const char* kWelcomeCode = "WELCOME";
+constexpr int64_t kWelcomeGold = 10000;
+
+// The day of the year and the hour of `now` on the world's own clock, as the client's
+// red points read it.
+std::tm localOf(int64_t now) {
+    const std::time_t t = static_cast<std::time_t>(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+
+bool sameDay(int64_t a, int64_t b) {
+    if (a <= 0 || b <= 0) return false;
+    const std::tm x = localOf(a), y = localOf(b);
+    return x.tm_year == y.tm_year && x.tm_yday == y.tm_yday;
+}
+
+double hourOf(int64_t now) {
+    const std::tm tm = localOf(now);
+    return tm.tm_hour + tm.tm_min / 60.0 + tm.tm_sec / 3600.0;
+}
+
+Json& objectIn(Json& parent, const char* name) {
+    if (!parent[name].is_object()) parent[name] = Json::object();
+    return parent[name];
+}
+
+Json& listIn(Json& parent, const char* name) {
+    if (!parent[name].is_array()) parent[name] = Json::array();
+    return parent[name];
+}
+
+bool listHas(const Json& list, int64_t value) {
+    return list.is_array() &&
+           std::any_of(list.begin(), list.end(), [&](const Json& v) { return JsonField::whole(v) == value; });
+}
+
+int64_t vipOf(const Json& state) { return JsonField::wholeOr(JsonField::find(state, "vipDB"), "vipLevel", 0); }
+int64_t levelOf(const Json& state) { return JsonField::wholeOr(JsonField::find(state, "roleDB"), "level", 0); }
+
+// The drops of a row's id and count lists.
+Json dropsOf(const Json& row, const char* ids, const char* counts) {
+    Json drops = Json::array();
+    const Json* idList = JsonField::find(row, ids);
+    const Json* countList = JsonField::find(row, counts);
+    if (!idList || !countList || !idList->is_array() || !countList->is_array()) return drops;
+    for (size_t i = 0; i < idList->size() && i < countList->size(); ++i) {
+        const int64_t id = JsonField::whole((*idList)[i]).value_or(0);
+        const int64_t count = JsonField::whole((*countList)[i]).value_or(0);
+        if (id > 0 && count > 0) drops.push_back({{"objectID", id}, {"objectCount", count}, {"dropType", 0}});
+    }
+    return drops;
+}
+
+// The drops of a configuration reward row: slots rewardidN / reward_numberN, each one id
+// and count or a list of each.
+Json slotDrops(const Json& row) {
+    Json drops = Json::array();
+    for (int n = 1; n <= 30; ++n) {
+        const Json* ids = JsonField::find(row, "rewardid" + std::to_string(n));
+        const Json* counts = JsonField::find(row, "reward_number" + std::to_string(n));
+        if (!ids || !counts) continue;
+        const Json idList = ids->is_array() ? *ids : Json::array({*ids});
+        const Json countList = counts->is_array() ? *counts : Json::array({*counts});
+        Json slot = dropsOf(Json{{"i", idList}, {"c", countList}}, "i", "c");
+        for (Json& drop : slot) drops.push_back(std::move(drop));
+    }
+    return drops;
+}
+
+void readRows(const std::string& path, const char* key, std::map<int64_t, Json>& rows) {
+    for (const Json& row : WorldFolder::readTable(path))
+        if (auto id = JsonField::wholeAt(row, key)) rows[*id] = row;
+}
+
+// The reward rows the configuration holds for the request's `actID`; null without any.
+const Json* rowsOf(const Json& config, const Json& params) {
+    const auto actID = JsonField::wholeAt(params, "actID");
+    const Json* cases = JsonField::find(config, "activityCaseConfig");
+    const Json* rows = actID && cases ? JsonField::find(*cases, std::to_string(*actID)) : nullptr;
+    return rows && rows->is_object() ? rows : nullptr;
+}
+
+// The first row whose `field` is `value` (and whose Display is `display`, when given).
+const Json* rowWith(const Json& rows, const char* field, int64_t value, std::optional<int64_t> display = std::nullopt) {
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (JsonField::wholeOr(it.value(), field, -1) == value &&
+            (!display || JsonField::wholeOr(it.value(), "Display", 0) == *display))
+            return &it.value();
+    return nullptr;
+}
+
+// A code a player types: 4 to 16 letters and digits.
+bool wellFormedCode(const std::optional<std::string>& code) {
+    return code && code->size() >= 4 && code->size() <= 16 &&
+           std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
+    RoleLedger::creditDrops(state, data[dropsField]);
+    return Reply::success(data);
+}
+
+}  // namespace
+
+ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
+    readRows(configFolder + "activityDailyVip.json", "vip", _vipGifts);
+    readRows(configFolder + "activityDailyFundRebate.json", "ID", _fundRebates);
+    readRows(configFolder + "activityDailyFundAll.json", "ID", _fundAwards);
+    readRows(configFolder + "activityDailyTopup.json", "ID", _topupSteps);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
+        const std::string name = JsonField::textOr(row, "name", "");
+        const std::string value = JsonField::textOr(row, "value", "");
+        if (name == "activity_hp_time") {
+            size_t from = 0;
+            for (double& slot : _treeSlots) {
+                const size_t end = std::min(value.find(';', from), value.size());
+                slot = JsonField::numberFromText(value.substr(from, end - from)).value_or(0);
+                from = end + 1;
+            }
+        } else if (name == "new_service_fund_cost") {
+            _fundPrice = JsonField::wholeFromText(value).value_or(0);
+        } else if (name == "new_service_fund_need_vip") {
+            _fundVip = JsonField::wholeFromText(value).value_or(0);
+        } else if (name == "spread_web_reward_id") {
+            _webReward = JsonField::wholeFromText(value).value_or(0);
+        }
+    }
+}
+
+void ActivityAnswers::registerActs(ActTable& table) const {
+    table.add("Daily.queryDailyDB", [this](ActCall& c) { return queryDailyDB(c); });
+    table.add("Activity.takeVipDailyAward", [this](ActCall& c) { return takeVipDailyAward(c.state, c.context.now); });
+    table.add("Activity.buyVipWeeklyAward",
+              [this](ActCall& c) { return buyVipWeeklyAward(c.state, ActParams::of(c.params), c.context.now); });
+    // The claims of configuration rows, read from the world's configuration reply.
+    using RowClaim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    for (const auto& [name, claim] : std::initializer_list<std::pair<const char*, RowClaim>>{
+             {"Activity.checkNormal", &ActivityAnswers::checkNormal},
+             {"Activity.checkVip", &ActivityAnswers::checkVip},
+             {"Activity.takeLoginGift", &ActivityAnswers::takeLoginGift},
+             {"Mall.exchangeObject", &ActivityAnswers::exchangeObject},
+             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward}})
+        table.add(name, [this, claim = claim](ActCall& c) {
+            const Json config = c.cannedOf("Activity", "queryActivityConfig");
+            return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
+        });
+    table.add("Activity.takeIOSFiveStart",
+              [this](ActCall& c) { return takeIOSFiveStart(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeWebGiftCode",
+              [this](ActCall& c) { return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Item.newPackage",
+              [this](ActCall& c) { return bindPromoterCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takePromotionCodeGift",
+              [this](ActCall& c) { return takePromotionCodeGift(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeMonthCardAward",
+              [this](ActCall& c) { return takeMonthCardAward(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.digGoldMine", [this](ActCall& c) { return digGoldMine(c.state, c.context.now); });
+    table.add("Activity.takeGoldMineBox", [this](ActCall& c) { return takeGoldMineBox(c.state, c.context.now); });
+    table.add("Activity.takeHP", [this](ActCall& c) { return takeHP(c.state, c.context.now); });
+    table.add("Activity.buyFund", [this](ActCall& c) { return buyFund(c.state, c.context.now); });
+    table.add("Activity.takeFundRebate",
+              [this](ActCall& c) { return takeFundRebate(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeFundAward",
+              [this](ActCall& c) { return takeFundAward(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeChargeRebateAward",
+              [this](ActCall& c) { return takeChargeRebateAward(c.state, c.context.now); });
+    table.add("Activity.takeTopupAward",
+              [this](ActCall& c) { return takeTopupAward(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.useGiftCode",
+              [this](ActCall& c) { return useGiftCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Player.clickAd", [](ActCall&) { return Reply::success(Json::object()); });
+}
+
+Json& ActivityAnswers::record(Json& state, int64_t now) {
+    Json& db = objectIn(objectIn(state, RoleActs::EXTENDED_BLOCK), "dailyDB");
+    objectIn(db, "activityDB");
+    Json& vip = objectIn(db, "actVipDB");
+    if (!vip.contains("vipDaily")) vip["vipDaily"] = -1;
+    listIn(vip, "vipWeekly");
+    Json& mine = objectIn(db, "goldMineDB");
+    for (const char* field : {"digNum", "digTime", "digRound", "digAccu"})
+        if (!mine.contains(field)) mine[field] = 0;
+    Json& daily = objectIn(db, "dailyDB");
+    if (!daily.contains("fund")) daily["fund"] = 0;
+    if (!daily.contains("hpTime")) daily["hpTime"] = 0;
+    listIn(daily, "fundRebate");
+    listIn(daily, "fundAward");
+    // A new role's first top-up step waits for its top-up.
+    if (!db["topupDB"].is_object()) db["topupDB"] = {{"10207", {{"s", 0}, {"v", 0}}}};
+    if (!db.contains("fundNum")) db["fundNum"] = 0;
+    Json& promotion = objectIn(db, "promotionDB");
+    if (!promotion.contains("code"))
+        promotion["code"] = "P" + std::to_string(JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0));
+    for (const char* field : {"friendCount", "codeGift"})
+        if (!promotion.contains(field)) promotion[field] = 0;
+    if (!promotion.contains("friendCode")) promotion["friendCode"] = "";
+    objectIn(promotion, "data");
+    const int64_t registered = JsonField::wholeOr(JsonField::find(state, "roleDB"), "registerTime", now);
+    db["registerDay"] = std::max<int64_t>(1, (now - registered) / 86400 + 1);
+    return db;
+}
+
+Reply ActivityAnswers::queryDailyDB(ActCall& call) const {
+    // The configuration the login fetches, the world's own daily values, then the role's.
+    const Json config = call.cannedOf("Activity", "queryActivityConfig");
+    Json data = config.is_object() ? config.value("data", Json::object()) : Json::object();
+    const Json own = call.canned.is_object() ? call.canned.value("data", Json::object()) : Json::object();
+    for (const auto& [key, value] : own.items()) data[key] = value;
+    const Json& blocks = record(call.state, call.context.now);
+    for (const auto& [key, value] : blocks.items()) data[key] = value;
+    return Reply::success(data);
+}
+
+Reply ActivityAnswers::takeVipDailyAward(Json& state, int64_t now) const {
+    Json& db = record(state, now);
+    const int64_t vip = vipOf(state);
+    auto row = _vipGifts.find(vip);
+    if (row == _vipGifts.end()) return Reply::error("activity_vip_gift_none");
+    Json& gifts = db["actVipDB"];
+    if (JsonField::wholeOr(gifts, "vipDaily", -1) == vip && sameDay(JsonField::wholeOr(gifts, "dailyTime", 0), now))
+        return Reply::error("activity_award_dup");
+    gifts["vipDaily"] = vip;
+    gifts["dailyTime"] = now;
+    return paid(state, {{"actVipDB", gifts}, {"dropData", dropsOf(row->second, "dayObjID", "dayObjNum")}});
+}
+
+Reply ActivityAnswers::buyVipWeeklyAward(Json& state, const Json& params, int64_t now) const {
+    const auto vip = JsonField::wholeAt(params, "vip");
+    if (!vip) return Reply::error("common_game_praram");
+    auto row = _vipGifts.find(*vip);
+    if (row == _vipGifts.end() || *vip > vipOf(state)) return Reply::error("activity_vip_gift_none");
+    Json& gifts = record(state, now)["actVipDB"];
+    if (listHas(gifts["vipWeekly"], *vip)) return Reply::error("activity_award_dup");
+    const int64_t price = JsonField::wholeOr(row->second, "diamond", 0);
+    if (!RoleLedger::spendFromRole(state, "diamond", price)) return Reply::error("role_diamond_not_enough");
+    gifts["vipWeekly"].push_back(*vip);
+    return paid(state,
+                {{"actVipDB", gifts}, {"diamond", price}, {"dropData", dropsOf(row->second, "weekObjID", "weekObjNum")}});
+}
+
+namespace {
+
+// A check-in: the next day's row of its class (Display), once a day; `count` and `time`
+// are the progress fields of the class.
+Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, const char* count, const char* time,
+              int64_t display) {
+    const Json* rows = rowsOf(config, params);
+    if (!rows) return Reply::error("common_game_praram");
+    Json& db = ActivityAnswers::record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    if (sameDay(JsonField::wholeOr(progress, time, 0), now)) return Reply::error("activity_check_dup");
+    const int64_t day = JsonField::wholeOr(progress, count, 0) + 1;
+    const Json* row = rowWith(*rows, "number_days", day, display);
+    if (!row) return Reply::error("activity_award_not_reached");
+    progress[count] = day;
+    progress[time] = now;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+}  // namespace
+
+Reply ActivityAnswers::checkNormal(Json& state, const Json& params, const Json& config, int64_t now) const {
+    return checkIn(state, params, config, now, "checkNormal", "normalTime", 1);
+}
+
+Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& config, int64_t now) const {
+    if (!rowsOf(config, params)) return Reply::error("common_game_praram");
+    if (vipOf(state) < 1) return Reply::error("activity_vip_gift_none");
+    return checkIn(state, params, config, now, "checkVip", "vipTime", 2);
+}
+
+Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto day = JsonField::wholeAt(params, "day");
+    const Json* row = rows && day ? rowWith(*rows, "number_days", *day) : nullptr;
+    if (!row) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    progress["day"] = db["registerDay"];
+    if (*day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
+    Json& taken = listIn(progress, "take");
+    if (listHas(taken, *day)) return Reply::error("activity_login_gift_dup");
+    taken.push_back(*day);
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto exchangeID = JsonField::wholeAt(params, "exchangeID");
+    const Json* row = rows && exchangeID ? rowWith(*rows, "number_1", *exchangeID) : nullptr;
+    const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
+    if (!row || times < 1) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    const std::string key = std::to_string(*exchangeID);
+    const int64_t made = JsonField::wholeOr(progress, key, 0);
+    if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    Json spent = Json::object();
+    for (const Json& cost : dropsOf(*row, "conditionID", "Condition_number")) {
+        const int64_t id = cost["objectID"].get<int64_t>();
+        const int64_t count = cost["objectCount"].get<int64_t>() * times;
+        if (!RoleLedger::take(state, id, count)) return Reply::error("activity_exchange_cond");
+        spent[std::to_string(id)] = count;
+    }
+    progress[key] = made + times;
+    Json& exchanges = objectIn(db, "actExchange");
+    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
+    exchanges[shared] = JsonField::wholeOr(exchanges, shared, 0) + times;
+    Json drops = Json::array();
+    for (int64_t i = 0; i < times; ++i)
+        for (Json& drop : slotDrops(*row)) drops.push_back(std::move(drop));
+    return paid(state, {{"activityDB", db["activityDB"]}, {"actExchange", exchanges}, {"dropData", drops},
+                        {"itemExpend", spent}});
+}
+
+Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64_t now) const {
+    const std::string card = JsonField::shownTextAt(params, "cardID");
+    Json& vip = objectIn(state, "vipDB");
+    Json& cards = objectIn(vip, "mcard");
+    if (card.empty() || !cards.contains(card) || !cards[card].is_object()) return Reply::error("activity_mcard_not_exist");
+    Json& held = cards[card];
+    if (sameDay(JsonField::wholeOr(held, "useTime", 0), now)) return Reply::error("activity_mcard_dup");
+    if (JsonField::wholeOr(held, "remainDay", 0) <= 0) return Reply::error("activity_mcard_expire");
+    held["useToday"] = 1;
+    held["useTime"] = now;
+    held["useDay"] = JsonField::wholeOr(held, "useDay", 0) + 1;
+    held["remainDay"] = JsonField::wholeOr(held, "remainDay", 0) - 1;
+    record(state, now);
+    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kCardDiamonds}, {"dropType", 0}}});
+    return paid(state, {{"dropData", drops}, {"vipDB", vip}});
+}
+
+Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto tier = JsonField::wholeAt(params, "topupID");
+    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    if (!row) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& taken = objectIn(progress, "awardNum");
+    if (taken.contains(std::to_string(*tier))) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
+        return Reply::error("activity_award_not_reached");
+    taken[std::to_string(*tier)] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now) const {
+    const std::string actID = JsonField::shownTextAt(params, "actID");
+    if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    if (JsonField::wholeOr(db["activityDB"], actID, 0) == 1) return Reply::error("activity_award_dup");
+    db["activityDB"][actID] = 1;
+    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kPraiseDiamonds}, {"dropType", 0}}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
+}
+
+Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t now) const {
+    const std::string actID = JsonField::shownTextAt(params, "actID");
+    if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], actID.c_str());
+    if (progress.contains("webGiftCode")) return Reply::error("activity_award_dup");
+    progress["webGiftCode"] = "W" + std::to_string(JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0));
+    return Reply::success(Json{{"activityDB", db["activityDB"]}});
+}
+
+Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t now) const {
+    const auto code = JsonField::textAt(params, "friendCode");
+    if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
+    Json& promotion = record(state, now)["promotionDB"];
+    if (!JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_dup");
+    if (*code == JsonField::textOr(promotion, "code", "")) return Reply::error("activity_giftcode_invalid");
+    promotion["friendCode"] = *code;
+    return Reply::success(Json{{"promotionDB", promotion}});
+}
+
+Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json&, int64_t now) const {
+    Json& promotion = record(state, now)["promotionDB"];
+    if (JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_not_reached");
+    if (JsonField::wholeOr(promotion, "codeGift", 0) == 1) return Reply::error("activity_award_dup");
+    promotion["codeGift"] = 1;
+    Json drops = Json::array({{{"objectID", kGold}, {"objectCount", kNewcomerGold}, {"dropType", 0}}});
+    return paid(state, {{"promotionDB", promotion}, {"dropData", drops}});
+}
+
+Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {
+    Json& mine = record(state, now)["goldMineDB"];
+    if (!sameDay(JsonField::wholeOr(mine, "digTime", 0), now)) mine["digNum"] = 0;
+    const int64_t digs = JsonField::wholeOr(mine, "digNum", 0);
+    if (digs >= kDigsADay) return Reply::error("activity_goldmine_max");
+    if (JsonField::wholeOr(mine, "digRound", 0) >= kBoxRounds) return Reply::error("activity_goldmine_round");
+    const int64_t price = digs == 0 ? 0 : kDigPrice;
+    if (!RoleLedger::spendFromRole(state, "diamond", price)) return Reply::error("role_diamond_not_enough");
+    mine["digNum"] = digs + 1;
+    mine["digTime"] = now;
+    mine["digRound"] = JsonField::wholeOr(mine, "digRound", 0) + 1;
+    // The free dig of the day finds nothing but brings the box a round nearer; a paid one
+    // finds gold.
+    Json drops = Json::array();
+    if (price > 0) drops.push_back({{"objectID", kGold}, {"objectCount", kDigGold}, {"dropType", 0}});
+    mine["digAccu"] = JsonField::wholeOr(mine, "digAccu", 0) + kDigGold;
+    return paid(state, {{"goldMineDB", mine}, {"dropData", drops}, {"diamondExpend", price}});
+}
+
+Reply ActivityAnswers::takeGoldMineBox(Json& state, int64_t now) const {
+    Json& mine = record(state, now)["goldMineDB"];
+    if (JsonField::wholeOr(mine, "digRound", 0) < kBoxRounds) return Reply::error("activity_goldmine_round");
+    const int64_t gold = JsonField::wholeOr(mine, "digAccu", 0);
+    RoleLedger::addToRole(state, "gold", gold);
+    mine["digRound"] = 0;
+    mine["digAccu"] = 0;
+    return Reply::success(Json{{"goldMineDB", mine}, {"goldAccu", gold}});
+}
+
+Reply ActivityAnswers::takeHP(Json& state, int64_t now) const {
+    Json& daily = record(state, now)["dailyDB"];
+    const double hour = hourOf(now);
+    const int slot = hour >= _treeSlots[0] && hour < _treeSlots[1]   ? 0
+                     : hour >= _treeSlots[2] && hour < _treeSlots[3] ? 1
+                                                                     : -1;
+    if (slot < 0) return Reply::error("activity_hp_hour");
+    const int64_t last = JsonField::wholeOr(daily, "hpTime", 0);
+    const double lastHour = hourOf(last);
+    if (sameDay(last, now) && lastHour >= _treeSlots[2 * slot] && lastHour < _treeSlots[2 * slot + 1])
+        return Reply::error("activity_hp_dup");
+    daily["hpTime"] = now;
+    RoleLedger::addToRole(state, "hp", kTreeHp);
+    return Reply::success(Json{{"dailyDB", daily}, {"hp", kTreeHp}, {"diamond", 0}});
+}
+
+Reply ActivityAnswers::buyFund(Json& state, int64_t now) const {
+    Json& db = record(state, now);
+    Json& daily = db["dailyDB"];
+    if (JsonField::wholeOr(daily, "fund", 0) == 1) return Reply::error("activity_fund_already");
+    if (vipOf(state) < _fundVip) return Reply::error("activity_fund_vip");
+    if (!RoleLedger::spendFromRole(state, "diamond", _fundPrice)) return Reply::error("activity_fund_diamond");
+    daily["fund"] = 1;
+    db["fundNum"] = JsonField::wholeOr(db, "fundNum", 0) + 1;
+    return Reply::success(Json{{"dailyDB", daily}, {"diamond", _fundPrice}, {"buyerNum", db["fundNum"]}});
+}
+
+Reply ActivityAnswers::takeFundRebate(Json& state, const Json& params, int64_t now) const {
+    const auto id = JsonField::wholeAt(params, "rebateID");
+    auto row = id ? _fundRebates.find(*id) : _fundRebates.end();
+    if (row == _fundRebates.end()) return Reply::error("common_game_praram");
+    Json& daily = record(state, now)["dailyDB"];
+    if (JsonField::wholeOr(daily, "fund", 0) != 1) return Reply::error("activity_fund_none");
+    if (listHas(daily["fundRebate"], *id)) return Reply::error("activity_fund_rebate_dup");
+    if (levelOf(state) < JsonField::wholeOr(row->second, "level", 0)) return Reply::error("activity_fund_rebate_level");
+    const int64_t diamonds = JsonField::wholeOr(row->second, "diamond", 0);
+    daily["fundRebate"].push_back(*id);
+    RoleLedger::addToRole(state, "diamond", diamonds);
+    return Reply::success(Json{{"dailyDB", daily}, {"diamond", diamonds}});
+}
+
+Reply ActivityAnswers::takeFundAward(Json& state, const Json& params, int64_t now) const {
+    const auto id = JsonField::wholeAt(params, "awardID");
+    auto row = id ? _fundAwards.find(*id) : _fundAwards.end();
+    if (row == _fundAwards.end()) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& daily = db["dailyDB"];
+    if (listHas(daily["fundAward"], *id)) return Reply::error("activity_fund_award_dup");
+    if (JsonField::wholeOr(db, "fundNum", 0) < JsonField::wholeOr(row->second, "buyerNum", 0))
+        return Reply::error("activity_fund_award_buyer");
+    daily["fundAward"].push_back(*id);
+    return paid(state, {{"dailyDB", daily}, {"dropData", dropsOf(row->second, "awardObjID", "awardObjNum")}});
+}
+
+Reply ActivityAnswers::takeChargeRebateAward(Json& state, int64_t now) const {
+    Json& db = record(state, now);
+    const Json* rebate = JsonField::find(db, "topupRebate");
+    if (!rebate || !rebate->is_object()) return Reply::error("activity_rebate_none");
+    const int64_t diamonds = JsonField::wholeOr(*rebate, "diamond", 0);
+    const int64_t vipExp = JsonField::wholeOr(*rebate, "vipExp", 0);
+    db.erase("topupRebate");
+    RoleLedger::addToRole(state, "diamond", diamonds);
+    Json& vip = objectIn(state, "vipDB");
+    vip["vipExp"] = JsonField::wholeOr(vip, "vipExp", 0) + vipExp;
+    return Reply::success(Json{{"addDiamond", diamonds}, {"vipDB", vip}});
+}
+
+Reply ActivityAnswers::takeTopupAward(Json& state, const Json& params, int64_t now) const {
+    const auto actID = JsonField::wholeAt(params, "actID");
+    auto row = actID ? _topupSteps.find(*actID) : _topupSteps.end();
+    if (row == _topupSteps.end()) return Reply::error("common_game_praram");
+    Json& topup = record(state, now)["topupDB"];
+    Json& step = objectIn(topup, std::to_string(*actID).c_str());
+    const int64_t s = JsonField::wholeOr(step, "s", 0);
+    if (s == 2) return Reply::error("activity_award_dup");
+    if (s != 1) return Reply::error("activity_award_not_reached");
+    step["s"] = 2;
+    return paid(state, {{"actID", *actID}, {"topupDB", topup}, {"dropData", dropsOf(row->second, "awardObjID", "awardObjNum")}});
+}
+
+Reply ActivityAnswers::useGiftCode(Json& state, const Json& params, int64_t now) const {
+    const auto code = JsonField::textAt(params, "giftCode");
+    if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
+    std::string upper = *code;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    Json drops = Json::array();
+    if (upper == kWebCode && _webReward > 0)
+        drops.push_back({{"objectID", _webReward}, {"objectCount", 1}, {"dropType", 0}});
+    else if (upper == kWelcomeCode)
+        drops.push_back({{"objectID", kGold}, {"objectCount", kWelcomeGold}, {"dropType", 0}});
+    else
+        return Reply::error("activity_giftcode_invalid");
+    record(state, now);
+    Json& used = listIn(state, "usedGiftCodes");
+    if (std::find(used.begin(), used.end(), Json(upper)) != used.end()) return Reply::error("activity_giftcode_used_type");
+    used.push_back(upper);
+    return paid(state, {{"giftCode", *code}, {"dropData", drops}});
+}
+
+namespace {
+
+const ActModules::Module registered("ActivityAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<ActivityAnswers>().registerActs(table);
+});
+
+}  // namespace
+
+}  // namespace devserver

@@ -1,0 +1,124 @@
+#pragma once
+// The local world's answers to the activity pages' daily data, gifts, gold mine, energy
+// tree, fund, rebates and gift codes, on the role's activity blocks, kept where the login
+// brings them: the role extension's `dailyDB`, a record of named blocks that the client
+// stores by name ({activityDB, actVipDB, goldMineDB, dailyDB, topupDB, fundNum,
+// topupRebate, registerDay}); the server's `openDay` is the world folder's; the gift codes a role used are its
+// `usedGiftCodes`.
+//
+//   "Daily.queryDailyDB" -> the world folder's activity configuration (its
+//       "queryActivityConfig" reply) with its own daily values and the role's blocks (made
+//       on first use)
+//   "takeVipDailyAward" -> {actVipDB, dropData}: the daily gift of the role's VIP level
+//       (table activitydailyvip), once a day
+//   "buyVipWeeklyAward" {vip} -> {actVipDB, diamond, dropData}: that level's weekly pack,
+//       at most the role's level, once, for its diamonds
+//   "checkNormal" {actID} -> {activityDB, dropData}: the next check-in day's row of the
+//       configuration (Display 1), once a day
+//   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
+//       2), once a day, from VIP 1
+//   "takeLoginGift" {actID, day} -> {activityDB, dropData}: a login-days row (number_days)
+//       up to the role's day since registration, once
+//   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,
+//       dropData, itemExpend}: a row's exchange (number_1) made n times (1 with choose),
+//       taking its conditionID items, within its number_of_times
+//   "takeMonthCardAward" {cardID} -> {dropData, vipDB}: a held month card's kCardDiamonds,
+//       once a day while it has days left
+//   "takeTopupAccuAward" {actID, topupID} -> {activityDB, dropData}: a total top-up tier
+//       (number_1) whose Recharge_number the activity's `accu` reaches, once
+//   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
+//   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
+//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
+//       once; "takePromotionCodeGift" {giftID, actID} -> {promotionDB, dropData}: the
+//       newcomer reward of a bound code, once
+//   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
+//       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
+//   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
+//   "takeHP" -> {dailyDB, hp, diamond}: kTreeHp stamina once in each slot of the Control
+//       value activity_hp_time
+//   "buyFund" -> {dailyDB, diamond, buyerNum}: the fund, once, for new_service_fund_cost
+//       diamonds at VIP new_service_fund_need_vip
+//   "takeFundRebate" {rebateID} -> {dailyDB, diamond}; "takeFundAward" {awardID} ->
+//       {dailyDB, dropData}: a step of the fund tables, once each
+//   "takeChargeRebateAward" -> {addDiamond, vipDB}: the waiting rebate's diamonds and VIP
+//       experience
+//   "takeTopupAward" {actID} -> {actID, topupDB, dropData}: a claimable top-up step
+//       (table activitydailytopup), its state 1 becoming 2
+//   "useGiftCode" {giftCode} -> {giftCode, dropData}: a code of kGiftCodes, once a role
+//   "clickAd" -> {}
+//
+// Refused, changing nothing: "activity_award_dup" (taken before), "activity_award_not_reached"
+// (not earned yet), "activity_vip_gift_none" (no gift of that VIP level, or above the role's),
+// "role_diamond_not_enough", "activity_check_dup", "activity_goldmine_max",
+// "activity_goldmine_round", "activity_hp_hour", "activity_hp_dup", the fund's own codes,
+// "activity_rebate_none", "activity_login_gift_day", "activity_login_gift_dup",
+// "activity_exchange_max", "activity_exchange_cond", the month cards' "activity_mcard_not_exist",
+// "_expire" and "_dup", the gift codes' "activity_giftcode_format", "_invalid" and
+// "_used_type", and a missing or unknown id with "common_game_praram". The tables are
+// read once; the answers keep nothing of their own.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "devserver/ActTable.h"
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class ActivityAnswers {
+public:
+    static constexpr int64_t kDigsADay = 5;
+    static constexpr int64_t kDigPrice = 20;
+    static constexpr int64_t kDigGold = 1000;
+    static constexpr int64_t kBoxRounds = 6;
+    static constexpr int64_t kTreeHp = 60;
+    static constexpr int64_t kCardDiamonds = 100;
+    static constexpr int64_t kPraiseDiamonds = 50;
+    static constexpr int64_t kNewcomerGold = 20000;
+
+    explicit ActivityAnswers(const std::string& configFolder);
+    void registerActs(ActTable& table) const;
+
+    // The role's activity record (made on first use, at the world's clock `now`).
+    static platform::Json& record(platform::Json& state, int64_t now);
+
+    Reply queryDailyDB(ActCall& call) const;
+    Reply takeVipDailyAward(platform::Json& state, int64_t now) const;
+    Reply buyVipWeeklyAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply checkNormal(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                      int64_t now) const;
+    Reply checkVip(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                   int64_t now) const;
+    Reply takeLoginGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                        int64_t now) const;
+    Reply exchangeObject(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                         int64_t now) const;
+    Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeTopupAccuAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
+    Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply digGoldMine(platform::Json& state, int64_t now) const;
+    Reply takeGoldMineBox(platform::Json& state, int64_t now) const;
+    Reply takeHP(platform::Json& state, int64_t now) const;
+    Reply buyFund(platform::Json& state, int64_t now) const;
+    Reply takeFundRebate(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeFundAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeChargeRebateAward(platform::Json& state, int64_t now) const;
+    Reply takeTopupAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply useGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+
+private:
+    std::map<int64_t, platform::Json> _vipGifts;     // activitydailyvip rows by `vip`
+    std::map<int64_t, platform::Json> _fundRebates;  // activitydailyfundrebate rows by ID
+    std::map<int64_t, platform::Json> _fundAwards;   // activitydailyfundall rows by ID
+    std::map<int64_t, platform::Json> _topupSteps;   // activitydailytopup rows by ID
+    double _treeSlots[4] = {0, 0, 0, 0};             // activity_hp_time: two hour slots
+    int64_t _fundPrice = 0, _fundVip = 0;
+    int64_t _webReward = 0;                          // spread_web_reward_id
+};
+
+}  // namespace devserver
