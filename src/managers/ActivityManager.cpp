@@ -14,26 +14,6 @@ std::unique_ptr<ActivityManager> g_activityManager;
 ActivityManager::ActivityManager() = default;
 ActivityManager::~ActivityManager() = default;
 
-void ActivityManager::setFirstGiftConfig(const Json& block) { setValue("firstGiftConfig", block); }
-
-void ActivityManager::setFirstGift(const Json& data, const Json& step) {
-    constexpr int64_t kLastFirstGiftStep = 10209;
-    setValue("fistGiftData", data);
-    const std::optional<int64_t> current = platform::JsonField::whole(step);
-    if (current && *current < kLastFirstGiftStep) setValue("firstGiftConfig", Json(*current + 1));
-}
-
-std::optional<Json> ActivityManager::getFirstGiftActivity() const {
-    const Json& block = getValue("firstGiftConfig");
-    if (block.is_null() || (block.is_object() && block.empty())) return std::nullopt;
-    return block;
-}
-
-Json ActivityManager::getFirstRechargeDB() const {
-    const Json& block = getValue("firstGiftConfig");
-    return block.is_object() ? block : Json::object();
-}
-
 std::optional<Json> ActivityManager::getActivity108ActID() const {
     const Json& config = getValue("activityControlConfig");
     if (!config.is_object() && !config.is_array()) return std::nullopt;
@@ -58,15 +38,6 @@ Json ActivityManager::getActivityCaseConfig(int64_t actID) const {
     const Json* rows = cases.is_object() ? platform::JsonField::find(cases, std::to_string(actID)) : nullptr;
     return rows ? *rows : Json();
 }
-
-void ActivityManager::setSevenDB(const Json& block) { setValue("sevenDB", block); }
-void ActivityManager::setHalfMonthDB(const Json& block) { setValue("halfMonthDB", block); }
-void ActivityManager::setDailyMissonData(const Json& block) { setValue("missionDB", block); }
-void ActivityManager::setDailyAchieve(const Json& block) { setValue("achieveDB", block); }
-void ActivityManager::setTurnTableConfig(const Json& block) { setValue("turntableConfig", block); }
-void ActivityManager::setTurnTablePositionConfig(const Json& block) { setValue("turntablePositionConfig", block); }
-void ActivityManager::setSeverActivity(const Json& block) { setValue("severActivity", block); }
-void ActivityManager::setHalfMonthActivity(const Json& block) { setValue("halfMonthActivity", block); }
 
 namespace {
 constexpr int64_t kCallRebateTp = 7;
