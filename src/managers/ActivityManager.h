@@ -28,7 +28,8 @@ public:
     void setFirstGiftConfig(const platform::Json& block);     // "firstGiftConfig"
     // Keeps the first-recharge progress (top-up activity id to {s, v}) as "fistGiftData";
     // a step below the last (10209) moves "firstGiftConfig" on to the next step.
-    void setFirstGift(const platform::Json& data, const platform::Json& step = platform::Json());
+    void setFirstGift(const platform::Json& data, const platform::Json& step);
+    void setFirstGift(const platform::Json& data);
     // The first top-up gift's configuration once the server has sent one.
     std::optional<platform::Json> getFirstGiftActivity() const;
     // The first top-up record as the server sent it ("firstGiftConfig"); an empty object

@@ -100,6 +100,8 @@ const Json& recordAt(const Json& map, const Json& key) {
 
 void ActivityManager::setFirstGiftConfig(const Json& block) { setValue("firstGiftConfig", block); }
 
+void ActivityManager::setFirstGift(const Json& data) { setFirstGift(data, Json()); }
+
 void ActivityManager::setFirstGift(const Json& data, const Json& step) {
     setValue("fistGiftData", data);
     const std::optional<int64_t> current = JsonField::whole(step);

@@ -75,6 +75,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"BattlePetGrowthAnswers", "BattlePet", "battlePetstar"},
         {"BattleResults", "Level", "challengeBarrier"},
         {"DrawGenerator", "Mall", "drawSenior"},
+        {"DailyTaskAnswers", "Daily", "dailyTakeBox"},
         {"DungeonAnswers", "Bio", "bioChallenge"},
         {"EliteAnswers", "Level", "mopupBarrier"},
         {"EnergyAnswers", "Energy", "energyAttackOpponent"},
@@ -106,6 +107,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"RoleEdits", "Player", "modifyRoleFace"},
         {"SacredAnswers", "Wonder", "wonderapply"},
         {"SaleAnswers", "Holy", "holyReborn"},
+        {"SevenDayAnswers", "HalfMonth", "halfMonthBuySpecial"},
         {"ShopAnswers", "Shop", "shopBuyObject"},
         {"StarAnswers", "Star", "query"},
         {"TeamAnswers", "Equip", "equipOneKeyEnhance"},
@@ -113,6 +115,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"TitleAnswers", "Title", "takeOffTitle"},
         {"TrainAnswers", "Pet", "petPotential"},
         {"TransformAnswers", "Pet", "petSwitchShowData"},
+        {"TurntableAnswers", "Turntable", "drawTurntable"},
     };
     std::set<std::string> covered;
     for (const auto& k : known) {
