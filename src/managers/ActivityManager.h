@@ -16,14 +16,15 @@ public:
     ActivityManager();
     ~ActivityManager() override;
 
-    void setSevenDB(const platform::Json& block);             // "sevenDB"
-    void setHalfMonthDB(const platform::Json& block);         // "halfMonthDB"
-    void setDailyMissonData(const platform::Json& block);     // "missionDB"
-    void setDailyAchieve(const platform::Json& block);        // "achieveDB"
-    void setTurnTableConfig(const platform::Json& block);     // "turntableConfig"
-    void setTurnTablePositionConfig(const platform::Json& block);  // "turntablePositionConfig"
-    void setSeverActivity(const platform::Json& block);       // "severActivity"
-    void setHalfMonthActivity(const platform::Json& block);   // "halfMonthActivity"
+    // The event blocks of the login and of every reply (see the events' part below).
+    void setSevenDB(const platform::Json& block);             // a seven-day state map
+    void setHalfMonthDB(const platform::Json& block);         // a half-month state map
+    void setDailyMissonData(const platform::Json& block);     // the daily record's missionDB
+    void setDailyAchieve(const platform::Json& block);        // the daily record's achieveDB
+    void setTurnTableConfig(const platform::Json& block);     // the turntable's periods
+    void setTurnTablePositionConfig(const platform::Json& block);  // the wheel's positions
+    void setSeverActivity(const platform::Json& block);       // the seven-day information
+    void setHalfMonthActivity(const platform::Json& block);   // the half-month information
 
     void setFirstGiftConfig(const platform::Json& block);     // "firstGiftConfig"
     // Keeps the first-recharge progress (top-up activity id to {s, v}) as "fistGiftData";
@@ -32,8 +33,9 @@ public:
     void setFirstGift(const platform::Json& data);
     // The first top-up gift's configuration once the server has sent one.
     std::optional<platform::Json> getFirstGiftActivity() const;
-    // The first top-up record as the server sent it ("firstGiftConfig"); an empty object
-    // before any. The battle interface reads its `isRecharged`.
+    // The current first-recharge step's record {reward [{id, num}], isRecharged, isDraw}:
+    // the step's top-up progress (`topupDB`) is 1 or 2 once recharged, 2 once taken; the
+    // rewards are its "activitydailytopup" row's. The battle interface reads `isRecharged`.
     platform::Json getFirstRechargeDB() const;
     // The `activity` of the hub entry of type (`tp`) 108 in "activityControlConfig",
     // whatever its level; nothing without one.

@@ -192,11 +192,12 @@ void build(ActivityManager& store, EventRange range) {
     for (auto& [d, day] : buildDays(range.first, range.last)) store.setValue(dayKey(d), day);
 }
 
-// Changes the item `id` of the event through `change`; false without the item.
+// Changes the item `id` through `changeItem`; false without the item. The day list of an
+// item is the one its row's day names, whichever event built it.
 template <class Change>
-bool change(ActivityManager& store, EventRange range, int64_t id, Change&& changeItem) {
+bool change(ActivityManager& store, int64_t id, Change&& changeItem) {
     const std::optional<int64_t> d = dayOfItem(id);
-    if (!d || !inRange(range, *d)) return false;
+    if (!d) return false;
     Json day = store.getValue(dayKey(*d));
     if (!day.is_object() || !day["items"].is_array()) return false;
     for (Json& item : day["items"])
@@ -214,7 +215,7 @@ void applyStates(ActivityManager& store, EventRange range, const Json& db) {
     for (const auto& [key, value] : db.items()) {
         const std::optional<int64_t> id = JsonField::wholeFromText(key);
         if (!id || !value.is_object()) continue;
-        change(store, range, *id, [&](Json& item) {
+        change(store, *id, [&](Json& item) {
             if (const Json* s = JsonField::find(value, "s")) item["state"] = JsonField::whole(*s).value_or(0);
             const Json* v = JsonField::find(value, "v");
             if (!v) return;
@@ -228,15 +229,15 @@ void applyStates(ActivityManager& store, EventRange range, const Json& db) {
     }
 }
 
-void applyBought(ActivityManager& store, EventRange range, const Json& shopValue) {
+void applyBought(ActivityManager& store, const Json& shopValue) {
     if (!shopValue.is_object()) return;
     for (const auto& [key, count] : shopValue.items())
         if (const auto id = JsonField::wholeFromText(key))
-            change(store, range, *id, [&](Json& item) { item["curCount"] = JsonField::whole(count).value_or(0); });
+            change(store, *id, [&](Json& item) { item["curCount"] = JsonField::whole(count).value_or(0); });
 }
 
-void setState(ActivityManager& store, EventRange range, int64_t id, int64_t state, std::optional<int64_t> add) {
-    change(store, range, id, [&](Json& item) {
+void setState(ActivityManager& store, int64_t id, int64_t state, std::optional<int64_t> add) {
+    change(store, id, [&](Json& item) {
         item["state"] = state;
         if (add) item["curCount"] = JsonField::wholeOr(item, "curCount", 0) + *add;
     });
@@ -262,9 +263,9 @@ Json dayList(const ActivityManager& store, EventRange range, std::optional<int64
     return Json(picked);
 }
 
-Json item(const ActivityManager& store, EventRange range, int64_t id) {
+Json item(const ActivityManager& store, int64_t id) {
     const std::optional<int64_t> d = dayOfItem(id);
-    if (!d || !inRange(range, *d)) return Json();
+    if (!d) return Json();
     const Json* items = JsonField::find(store.getValue(dayKey(*d)), "items");
     if (items && items->is_array())
         for (const Json& item : *items)
@@ -288,7 +289,7 @@ std::vector<std::string> names(const ActivityManager& store, int64_t day) {
 // claimable and `counts` lets it light the point.
 template <class Counts>
 bool prize(const ActivityManager& store, EventRange range, int64_t shownUntil, const Json& info,
-                  std::optional<int64_t> day, std::optional<int64_t> tag, Counts&& counts) {
+           std::optional<int64_t> day, std::optional<int64_t> tag, Counts&& counts) {
     if (!info.is_object()) return false;
     const int64_t eventDay = JsonField::wholeOr(info, "day", 0);
     if (eventDay > shownUntil) return false;
@@ -303,6 +304,7 @@ bool prize(const ActivityManager& store, EventRange range, int64_t shownUntil, c
     }
     return false;
 }
+
 }  // namespace eventDays
 
 }  // namespace
@@ -320,7 +322,7 @@ void ActivityManager::setSeverActivity(const Json& block) {
     setValue("_sevenActivity", info);
     if (info["day"].get<int64_t>() > kSevenShownUntil) return;
     eventDays::applyStates(*this, kSeven, at(info, "sevenDB"));
-    eventDays::applyBought(*this, kSeven, at(info, "shopValue"));
+    eventDays::applyBought(*this, at(info, "shopValue"));
 }
 
 void ActivityManager::setHalfMonthActivity(const Json& block) {
@@ -334,14 +336,14 @@ void ActivityManager::setHalfMonthActivity(const Json& block) {
     setValue("_halfMonthActivity", info);
     if (day < kHalfAppliedFrom || day > kHalfShownUntil) return;
     eventDays::applyStates(*this, kHalf, at(info, "halfMonthDB"));
-    eventDays::applyBought(*this, kHalf, at(info, "shopValue"));
+    eventDays::applyBought(*this, at(info, "shopValue"));
 }
 
 void ActivityManager::setSevenState(int64_t id, int64_t state, std::optional<int64_t> add) {
-    eventDays::setState(*this, kSeven, id, state, add);
+    eventDays::setState(*this, id, state, add);
 }
 void ActivityManager::setHalfMonthState(int64_t id, int64_t state, std::optional<int64_t> add) {
-    eventDays::setState(*this, kHalf, id, state, add);
+    eventDays::setState(*this, id, state, add);
 }
 
 const Json& ActivityManager::getSevenActivityInfo() const { return getValue("_sevenActivity"); }
@@ -359,8 +361,8 @@ Json ActivityManager::getSevenDayActivity(std::optional<int64_t> day, int64_t ta
 Json ActivityManager::getHalfMonthActivity(std::optional<int64_t> day, int64_t tag) const {
     return eventDays::dayList(*this, kHalf, day, tag);
 }
-Json ActivityManager::getOneSevenActivity(int64_t id) const { return eventDays::item(*this, kSeven, id); }
-Json ActivityManager::getOneHalfMonthActivity(int64_t id) const { return eventDays::item(*this, kHalf, id); }
+Json ActivityManager::getOneSevenActivity(int64_t id) const { return eventDays::item(*this, id); }
+Json ActivityManager::getOneHalfMonthActivity(int64_t id) const { return eventDays::item(*this, id); }
 
 std::vector<std::string> ActivityManager::getSevenDayActivityName(int64_t day) const {
     return inRange(kSeven, day) ? eventDays::names(*this, day) : std::vector<std::string>{};
