@@ -1,9 +1,9 @@
 #pragma once
 // The game's shops, `g_shopManager`: the goods of the currency shops by shop type (its
 // numbered slots), the bought counts, the pet-family shop records with the time each was
-// stored, and the limited-time discount shop. The loader makes it after the text table,
-// since its name lists are texts. The reply handlers and the shop screens arrive with the
-// shop subsystem.
+// stored, and the limited-time discount shop, each kept as the shops' replies bring it.
+// The loader makes it after the text table, since its name lists are texts. It sends no
+// request; the shop screens arrive with the shop subsystem.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,8 +63,33 @@ public:
     // The bought counts in use, for a screen that keeps them per tab.
     const platform::Json& getShopDB() const { return *_shopDB; }
 
+    // ---- the pet-family shops (1 the pet shop, 2 the awake shop, 5 the battle-pet shop) ----
+    // Keeps the reply's `shopDB` as the record of that shop, stored at the server's time now.
+    void setPetShop(const platform::Json& reply, int petShopType = 1);
+    // Marks the good of the reply's `shopID` bought in that shop's record; a good the record
+    // does not hold is left alone.
+    void buyPetShop(const platform::Json& reply, int petShopType = 1);
+    // The record of that shop; none before its first reply.
+    const platform::Json* getPetShop(int petShopType = 1) const;
+    // The name of pet-shop type 1 or 2; empty for any other.
+    std::string getStoreTypeByType(int64_t petShopType) const;
+
+    // ---- the limited-time discount shop ----
+    // Keeps the reply's `discountDB`.
+    void setLimitTimeShop(const platform::Json& reply);
+    const platform::Json& getLimitTimeShop() const { return *_limitTimeShop; }
+
+    // Tells analytics of `num` units of currency-shop good `shopID` bought: the good's
+    // first currency and unit price, under its shop type's name. Nothing for a good the
+    // shop table lacks.
+    void reportPurchase(int64_t shopID, int64_t num) const;
+    // The same for a good of a pet-family shop: its `store` row's currency and price, under
+    // the pet shop's name.
+    void reportStorePurchase(int64_t shopID, int petShopType) const;
+
 private:
     std::unique_ptr<platform::Json> _shopDB;
+    std::unique_ptr<platform::Json> _petShop;  // pet-shop type as text -> record
 };
 
 extern std::unique_ptr<ShopManager> g_shopManager;

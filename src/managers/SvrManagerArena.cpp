@@ -5,14 +5,11 @@
 // "ArenaMopup" event.
 #include <nlohmann/json.hpp>
 
-#include "config/ClientDB.h"
-#include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ArenaManager.h"
 #include "managers/ReplyFields.h"
 #include "managers/RiskManager.h"
-#include "managers/SdkManager.h"
 #include "managers/ShopManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
@@ -48,26 +45,6 @@ void event(const Json& e) {
 void redPointOfAdventure() { event(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", kAdventureSystem}}); }
 
 constexpr int64_t kShopCostReason = 201005;
-
-// The purchase as analytics sees it: the good, its shop's name and its first price.
-void reportPurchase(int64_t shopID, int64_t num) {
-    if (!g_sdkManager || !g_clientDB) return;
-    const Json* row = g_clientDB->getShopByID(shopID);
-    if (!row) return;
-    const std::string shopName =
-        g_shopManager ? g_shopManager->getShopTypeByType(JsonField::wholeOr(*row, "shopType", 0)) : "";
-    const Json* currencies = JsonField::find(*row, "currencyType");
-    const Json* prices = JsonField::find(*row, "currencyValue");
-    const int64_t currency =
-        currencies && currencies->is_array() && !currencies->empty() ? JsonField::whole((*currencies)[0]).value_or(0) : 0;
-    const int64_t price =
-        prices && prices->is_array() && !prices->empty() ? JsonField::whole((*prices)[0]).value_or(0) : 0;
-    const auto nameId = ITEM_NAMES.find(int(currency));
-    const std::string currencyName = nameId ? g_clientDB->getTextByID(*nameId) : std::string();
-    const std::string id = std::to_string(shopID);
-    g_sdkManager->SDK_DataEye_buyPropsInLevel(id, "消耗品", num, price, currencyName, shopName);
-    g_sdkManager->SDK_DataEye_getPropsInLevel(id, "消耗品", num, shopName);
-}
 
 }  // namespace
 
@@ -130,6 +107,6 @@ SVR_REPLY_FAMILY(ArenaReplies) {
         if (reply::field(data, "dropData").is_array()) dealWithDropDataList(reply::field(data, "dropData"), true);
         reply::call(callback, data, code);
         redPointOfAdventure();
-        reportPurchase(shopID, num);
+        if (g_shopManager) g_shopManager->reportPurchase(shopID, num);
     });
 }

@@ -3,7 +3,8 @@
 // an epic's reply, after a win, applies its drops without a tip and adds the epic; the
 // daily fight's start only hands back, and its result replaces the daily record with
 // `mapDB`, applies the drops without a tip and replaces the role. Each fight result is
-// handed on to the battle flow, which shows it.
+// handed on to the battle flow, which shows it. The daily record the server pushes on
+// its own replaces the daily record too.
 #include <nlohmann/json.hpp>
 
 #include "config/Texts.h"
@@ -61,6 +62,13 @@ SVR_REPLY_FAMILY(DungeonReplies) {
         dealWithDropDataList(reply::field(data, "dropData"), true);
         takeRole(data, kDailyCopyReasonText);
         reply::call(callback, data, code);
+    });
+
+    setHandler("s_QueryDailyCopyDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                             const Json&, const Json&) {
+        if (const Json& record = reply::field(data, "mapDB"); g_dailyCopyManager && record.is_object())
+            g_dailyCopyManager->setSvrDailyMapData(record);
+        reply::call(callback, Json(), code);
     });
 
     // The temple's task completion hands its award on to the temple view that shows it.

@@ -1,5 +1,6 @@
 // Which lucky draw the city's entrance opens on: the turntable while it has reward rows,
-// else the magic clock while it has, else the turntable's slot.
+// else the magic clock while it has, else the turntable's slot; the clock's top list is
+// sorted by rank and filled to three rows, and the draw records bring their results.
 #include "managers/RichManager.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Texts.h"
 #include "managers/ActivityManager.h"
 #include "support/SingletonScope.h"
 
@@ -44,6 +46,49 @@ TEST(RichManagerEntrance, TheEntranceSlotFollowsTheOpenDraw) {
         EXPECT_EQ(g_richManager->isClockOpen(), c.clock);
         EXPECT_EQ(g_richManager->getRichIndex(), c.index);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichManagerClock, TheTopListIsSortedByRankAndFilledToThreeRows) {
+    platform::test::SingletonScope singletons{&g_richManager};
+    const std::string empty = texts::get(RichManager::kEmptyRankNameText);
+    struct Case {
+        const char* name;
+        Json list;
+        Json expected;
+    };
+    const Json a = {{"rank", 1}, {"name", "a"}, {"score", 9}}, b = {{"rank", 2}, {"name", "b"}, {"score", 5}};
+    const Json c = {{"rank", 3}, {"name", "c"}, {"score", 1}}, d = {{"rank", 4}, {"name", "d"}, {"score", 0}};
+    auto filler = [&](int64_t rank) { return Json{{"score", 0}, {"name", empty}, {"rank", rank}}; };
+    const std::vector<Case> cases = {
+        {"none", Json(), Json::array({filler(1), filler(2), filler(3)})},
+        {"one", Json::array({a}), Json::array({a, filler(2), filler(3)})},
+        {"two out of order", Json::array({b, a}), Json::array({a, b, filler(3)})},
+        {"four stay whole", Json::array({d, c, b, a}), Json::array({a, b, c, d})},
+    };
+    for (const Case& k : cases) {
+        g_richManager->setList(k.list);
+        EXPECT_EQ(g_richManager->getStoredClockList(), k.expected) << k.name;
+    }
+}
+
+TEST(RichManagerClock, TheRecordsBringTheirResultsAndScores) {
+    platform::test::SingletonScope singletons{&g_richManager};
+    g_richManager->setCircleTurnDB({{"ordinaryReward", {{"one", 3}, {"ten", {1, 2}}}}, {"luxuryReward", {{"one", 9}}}});
+    EXPECT_EQ(g_richManager->getOrdinaryReward(), 3);
+    EXPECT_EQ(g_richManager->getOrdinaryTenReward(), (Json{1, 2}));
+    EXPECT_EQ(g_richManager->getLuxuryReward(), 9);
+    EXPECT_TRUE(g_richManager->getLuxuryTenReward().is_null());
+    g_richManager->setMagicClockInfo({{"score", "40"}, {"shop_limit", {{"1", 2}}}, {"rank_award", 1}});
+    EXPECT_EQ(g_richManager->getTimerScore(), 40);
+    EXPECT_EQ(g_richManager->getShopLimit(), (Json{{"1", 2}}));
+    EXPECT_EQ(g_richManager->getRankAward(), 1);
+    g_richManager->setData({{"myrank", 2}});
+    EXPECT_EQ(g_richManager->getRankArrayAsSent(), Json::array()) << "a query without a ranking";
+    EXPECT_TRUE(g_richManager->getCircleTurnDB().is_null());
 }
 
 }  // namespace

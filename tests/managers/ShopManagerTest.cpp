@@ -1,7 +1,8 @@
 // The currency shops' goods by slot and the bought counts: the guild shop's types share
 // its slot, a type outside the table is kept nowhere, the arena's slots stay absent until
 // asked for, and counts sent as text add up as numbers; the buy state puts a bought-up
-// limit before an unmet arena-rank condition, and the league list is its slot as sent.
+// limit before an unmet arena-rank condition, and the league list is its slot as sent; a
+// pet-family shop's record is kept by its type and a purchase marks only a good it holds.
 #include "managers/ShopManager.h"
 
 #include "config/ConfigFixture.h"
@@ -127,6 +128,37 @@ TEST_F(ShopManagerTest, TheGuildShopKeepsOneListAndJudgesTheGuildLevel) {
         const Json good = {{"ID", c.id}, {"limit", 1}, {"condType", 3}, {"condValue", c.condValue}};
         EXPECT_EQ(g_shopManager->getBuyState(good), c.state) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopManagerTest, APetShopRecordIsKeptByTypeAndAPurchaseMarksOnlyAGoodItHolds) {
+    EXPECT_EQ(g_shopManager->getPetShop(), nullptr);
+    const Json record = {{"data", {{"4", {{"objID", 40531}, {"buy", 0}}}, {"5", {{"objID", 45071}, {"buy", 0}}}}},
+                         {"free_num", 1}};
+    g_shopManager->setPetShop({{"shopDB", record}, {"shopType", 2}}, 2);
+    EXPECT_EQ(g_shopManager->getPetShop(1), nullptr) << "the awake shop's record is not the pet shop's";
+    ASSERT_NE(g_shopManager->getPetShop(2), nullptr);
+    EXPECT_EQ(g_shopManager->_shopDBUpTm.count(5), 0u);
+
+    g_shopManager->buyPetShop({{"shopID", "5"}}, 2);
+    g_shopManager->buyPetShop({{"shopID", 9}}, 2);
+    g_shopManager->buyPetShop({{"shopID", 4}}, 1);
+    Json expected = record;
+    expected["data"]["5"]["buy"] = 1;
+    EXPECT_EQ(*g_shopManager->getPetShop(2), expected) << "good 9 is not held; shop 1 has no record";
+
+    EXPECT_EQ(g_shopManager->getStoreTypeByType(1), g_clientDB->getTextByID(126003));
+    EXPECT_EQ(g_shopManager->getStoreTypeByType(2), g_clientDB->getTextByID(126001));
+    EXPECT_EQ(g_shopManager->getStoreTypeByType(5), "");
+}
+
+TEST_F(ShopManagerTest, TheDiscountRecordIsTheRepliesDiscountDB) {
+    EXPECT_EQ(g_shopManager->getLimitTimeShop(), Json::object());
+    g_shopManager->setLimitTimeShop({{"discountDB", {{"progress", 40}}}, {"dropData", Json::array()}});
+    EXPECT_EQ(g_shopManager->getLimitTimeShop(), (Json{{"progress", 40}}));
 }
 
 }  // namespace

@@ -134,6 +134,14 @@ void RoleLedger::creditDrops(Json& state, Json& drops) {
     }
 }
 
+bool RoleLedger::pay(Json& state, int64_t typeID, int64_t count) {
+    if (count == 0) return true;
+    if (count < 0) return false;
+    for (const Currency& currency : kCurrencies)
+        if (currency.typeID == typeID) return spendFromRole(state, currency.field, count);
+    return take(state, typeID, count);
+}
+
 void RoleLedger::creditResult(Json& state, Json& data) {
     for (const char* field : kResultGains)
         if (auto amount = JsonField::wholeAt(data, field); amount && *amount != 0) addToRole(state, field, *amount);

@@ -27,6 +27,10 @@ public:
     // Takes `count` (at least 1) of a stone, item or awakening item from its collection;
     // false, changing nothing, when the role holds fewer. One used up leaves the collection.
     static bool take(platform::Json& state, int64_t typeID, int64_t count);
+    // Takes a price of `count` of the object: a currency from the role record, anything
+    // else from its collection; false, changing nothing, when the role holds less or the
+    // world keeps no such object. A price of 0 takes nothing and succeeds.
+    static bool pay(platform::Json& state, int64_t typeID, int64_t count);
     // Credits a drop list ({objectID, objectCount, dropType} each); a pet drop joins the
     // role as a new pet, and the drop names its id (`petID`).
     static void creditDrops(platform::Json& state, platform::Json& drops);

@@ -5,10 +5,10 @@
 // achievement 1 claimable, and two running turntable periods with a draw waiting on each.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/network/EditedWorldFolder.h"
 #include "app/network/ServerLinkFixture.h"
 #include "managers/ActivityManager.h"
 #include "managers/ItemManager.h"
@@ -17,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "serviceModel/EventNames.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -27,15 +26,10 @@ constexpr int64_t kRegistered = 1767225600;                 // 2026-01-01 00:00 
 constexpr int64_t kNoonOfDay9 = kRegistered + 8 * 86400 + 43200;
 constexpr const char* kPhone = "555-0100-77";
 
-class ActivityEventWorld {
+// The sample world with the role of daily level 1 and the event blocks above in its extras.
+class ActivityEventWorld : protected EditedWorldFolder {
 protected:
-    ActivityEventWorld() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string role = _folder.path() + "acts/roleInfo.json";
-        Json info = Json::parse(std::ifstream(role));
-        info["data"]["roleDB"]["daily_level"] = 1;
-        std::ofstream(role) << info.dump();
+    ActivityEventWorld() : EditedWorldFolder([](Json& data) { data["roleDB"]["daily_level"] = 1; }) {
         const std::string extras = _folder.path() + "acts/roleInfoEx.json";
         Json ex = Json::parse(std::ifstream(extras));
         Json& data = ex["data"];
@@ -53,12 +47,6 @@ protected:
         data["turntableRecordDB"] = {{"name", "Ann"}, {"phoneCode", kPhone}};
         std::ofstream(extras) << ex.dump();
     }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
 };
 
 class ActivityEventRepliesTest : protected ActivityEventWorld, public ServerLinkFixture {

@@ -2,16 +2,20 @@
 // the sample world whose role stands at level 40 on a Monday's daily record: a first win
 // keeps its diamonds and adds the level, a win without diamonds keeps 0, a lost fight
 // changes no progress, an epic is added after a win, and a daily win replaces the daily
-// record so that the map counts as passed today.
+// record so that the map counts as passed today; a daily record the server pushes
+// replaces the daily record too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/network/ServerLinkFixture.h"
 #include "managers/DailyCopyManager.h"
 #include "managers/DungeonManager.h"
+#include "platform/fs/FileUtils.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -106,6 +110,40 @@ TEST_F(DungeonRepliesTest, ADailyWinReplacesTheDailyRecord) {
     world.pumpUntil([&] { return again.replies + again.failures > 0 || received("dailyCopyFBeginChallenge") == 2; });
     world.pump();
     EXPECT_EQ(again.replies, 0) << "passed today";
+}
+
+}  // namespace
+
+namespace {
+
+// The daily record the server pushes on its own: no key of the request table is sent for
+// it, so the test's own copy of the table names its handler for a key of its own, over
+// the daily fight's start, which the world answers with the new record.
+class DailyCopyPushTest : public ServerLinkFixture {
+protected:
+    DailyCopyPushTest() : _paths(platform::FileUtils::getInstance().getSearchPaths()) {
+        namespace fs = std::filesystem;
+        fs::create_directories(_folder.path() + "protocol");
+        Json table = Json::parse(std::ifstream(platform::test::sourceFolder() + "res/protocol/requestCmd.json"));
+        table["DailyCopyPushed"] = {{"act", "dailyCopyFBeginChallenge"}, {"mod", "DailyCopy"}, {"cbk", "s_QueryDailyCopyDataCbk"}};
+        std::ofstream(_folder.path() + "protocol/requestCmd.json") << table.dump();
+        platform::FileUtils::getInstance().addSearchPath(_folder.path(), true);
+        singletons.create({&g_dailyCopyManager});
+    }
+    ~DailyCopyPushTest() override { platform::FileUtils::getInstance().setSearchPaths(_paths); }
+
+    platform::test::TempDir _folder;
+    std::vector<std::string> _paths;
+};
+
+TEST_F(DailyCopyPushTest, APushedDailyRecordReplacesTheDailyRecordAndOnlyARecordDoes) {
+    const Json record = {{"dc_time", 3}, {"dc_record", Json::array({11})}};
+    Heard pushed = answered("DailyCopyPushed", "dailyCopyFBeginChallenge", Reply::success({{"mapDB", record}}));
+    ASSERT_EQ(pushed.replies, 1);
+    EXPECT_TRUE(pushed.result.is_null()) << "the caller hears nothing";
+    EXPECT_EQ(g_dailyCopyManager->getSvrDailyMapData(), record);
+    ASSERT_EQ(answered("DailyCopyPushed", "dailyCopyFBeginChallenge", Reply::success({{"mapDB", 7}})).replies, 1);
+    EXPECT_EQ(g_dailyCopyManager->getSvrDailyMapData(), record);
 }
 
 }  // namespace
