@@ -116,6 +116,7 @@ const std::vector<std::vector<TableFile>>& groups() {
          {"activitymissionscore", "activityMissionScore.json", nullptr},
          {"activityachieve", "activityAchieve.json", nullptr},
          {"activitysevendescr", "activitySevenDescr.json", nullptr},
+         {"starcoinstore", "starcoinstore.json", nullptr},
          {"limitedTimeDiscountRebate", "limitedTimeDiscountRebate.json", nullptr}},
         {{"guildMapData", "guildMapData.json", nullptr},
          {"guildbattlerankreward", "guildBattleRankReward.json", nullptr},

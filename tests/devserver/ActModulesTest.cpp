@@ -77,6 +77,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"BattleResults", "Level", "challengeBarrier"},
         {"DiscountShopAnswers", "LimitTimeDiscount", "limitTimeDiscountBuy"},
         {"DrawGenerator", "Mall", "drawSenior"},
+        {"DailyTaskAnswers", "Daily", "dailyTakeBox"},
         {"DungeonAnswers", "Bio", "bioChallenge"},
         {"EliteAnswers", "Level", "mopupBarrier"},
         {"EnergyAnswers", "Energy", "energyAttackOpponent"},
@@ -113,6 +114,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"RoleEdits", "Player", "modifyRoleFace"},
         {"SacredAnswers", "Wonder", "wonderapply"},
         {"SaleAnswers", "Holy", "holyReborn"},
+        {"SevenDayAnswers", "HalfMonth", "halfMonthBuySpecial"},
         {"ShopAnswers", "Shop", "shopBuyObject"},
         {"StarAnswers", "Star", "query"},
         {"TeamAnswers", "Equip", "equipOneKeyEnhance"},
@@ -120,6 +122,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"TitleAnswers", "Title", "takeOffTitle"},
         {"TrainAnswers", "Pet", "petPotential"},
         {"TransformAnswers", "Pet", "petSwitchShowData"},
+        {"TurntableAnswers", "Turntable", "drawTurntable"},
         {"WonderShopAnswers", "Wonder", "wondershop"},
     };
     std::set<std::string> covered;

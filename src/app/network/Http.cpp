@@ -48,9 +48,10 @@ std::string valueText(const Json& value) {
     return value.dump();
 }
 
-// What the request log may show of a table: credentials are replaced, at any depth.
+// What the request log may show of a table: credentials are replaced, at any depth, and
+// so is the turntable winner's record (name, ID number, phone and address).
 Json masked(const Json& value) {
-    static const char* const kSecret[] = {"passwd", "password", "session", "token", "sign", "key"};
+    static const char* const kSecret[] = {"passwd", "password", "session", "token", "sign", "key", "turntableRecordDB"};
     if (value.is_array()) {
         Json out = Json::array();
         for (const Json& item : value) out.push_back(masked(item));

@@ -242,7 +242,7 @@ TEST_F(LoginChainTest, AHeartbeatWhileTheDialogIsOpenIsDroppedAndTheNextGoesOnIt
 
 TEST_F(LoginChainTest, StatusBlocksReachTheirOwnersBeforeTheHandlerAndNotOnFailure) {
     passData("s_RoleInfoExCbk");
-    const Json blocks = Json::parse(R"({"drawDB": {"mediumCount": 13}, "sevenEvent": {"day": 2},
+    const Json blocks = Json::parse(R"({"drawDB": {"mediumCount": 13}, "sevenEvent": {"10101": {"s": 1}},
         "activityEvent": {"a": 1}, "missionEvent": {"m": 1},
         "guideEvent": [{"dropType": 1, "objectID": 43001, "objectCount": 70}]})");
     world.server().onAct("Player.roleInfoEx", [&](const Json&, const devserver::Request&) {
@@ -262,9 +262,9 @@ TEST_F(LoginChainTest, StatusBlocksReachTheirOwnersBeforeTheHandlerAndNotOnFailu
     EXPECT_EQ(drawSeenByHandler["serverTime"], 1'900'000'000);
     EXPECT_EQ(g_mallManager->getCurTime(), 1'900'000'000);
     EXPECT_EQ(g_selfModel->getDrawBestSpritesNeedTimes(), 7);
-    EXPECT_EQ(g_activityManager->getValue("sevenDB"), Json({{"day", 2}}));
+    EXPECT_FALSE(g_activityManager->getSevenDayActivity(1).is_null()) << "the seven-day event built its days";
     EXPECT_EQ(g_activityManager->getValue("activityDB"), Json({{"a", 1}}));
-    EXPECT_EQ(g_activityManager->getValue("missionDB"), Json({{"m", 1}}));
+    EXPECT_EQ(g_activityManager->getDailyData()["missionDB"], Json({{"m", 1}}));
     EXPECT_EQ(g_selfModel->getGold(), 70);  // the tutorial's drop, applied without a dialog
     EXPECT_TRUE(rewardDialogs.empty());
 

@@ -236,7 +236,9 @@ TEST_F(BattleInterface, TheFirstRechargeBumpNeedsTheRecordsFlag) {
     EXPECT_TRUE(storedFor("frist_recharge").is_null());
     plain->removeFromParent();
 
-    g_activityManager->setFirstGiftConfig(Json{{"isRecharged", true}});
+    // The first step's top-up is made: its progress is claimable.
+    g_activityManager->setFirstGiftConfig(10207);
+    g_activityManager->setValue("topupDB", Json{{"10207", {{"s", 1}}}});
     g_localShare->update("battle_speed77", 1);
     auto bumped = make(BattleDungeon);
     EXPECT_EQ(bumped->getSpeed(), 2);
