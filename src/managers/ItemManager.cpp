@@ -46,10 +46,28 @@ void ItemManager::updateMyItemCountByTypeID(int64_t typeID, int64_t delta) {
 
 std::shared_ptr<Item> ItemManager::createItemByTypeID(int64_t typeID) const { return std::make_shared<Item>(typeID); }
 
+std::optional<Json> ItemManager::getItemItem(int64_t typeID) const {
+    if (!g_clientDB) return std::nullopt;
+    return g_clientDB->getBaseVoById("item", Json(typeID));
+}
+
+void ItemManager::addItem(const std::shared_ptr<Item>& item) {
+    if (!item || !item->getBase()) return;
+    if (auto held = getMyItemByTypeID(rowId(*item))) {
+        held->AddCount(item->getCount());
+        return;
+    }
+    _items.push_back(item);
+}
+
 std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
     auto item = getMyItemByTypeID(typeID);
     if (item) {
         item->AddCount(n);
+    } else if (n < 0) {
+        // A cost of nothing held: no record is made to carry it, as the pet and awake-item
+        // stores do.
+        platform::Log::warning("item: {} of {} taken, none held", -n, typeID);
     } else {
         auto created = createItemByTypeID(typeID);
         if (created->getBase()) {
@@ -72,8 +90,20 @@ void ItemManager::setItemDB(const Json& itemDB) {
     _items.clear();
     IdKeyedBlock::forEachCount(itemDB, [this](int64_t id, int64_t count) {
         auto item = createItemByTypeID(id);
-        if (!item->getBase()) return;
         item->setCount(count);
-        _items.push_back(std::move(item));
+        addItem(item);
     });
+}
+
+bool ItemManager::isType(std::string_view type, const Item& item) const {
+    const int64_t kind = item.getBase() ? platform::JsonField::wholeOr(*item.getBase(), "itemType", 0) : 0;
+    if (type == "stuff") return kind == 1;
+    if (type == "box") return kind == 2;
+    if (type == "pkg") return kind == 3;
+    if (type == "case") return kind == 2 || kind == 3;
+    if (type == "hp") return kind == 4;
+    if (type == "mp") return kind == 5;
+    if (type == "med") return kind == 4 || kind == 5;
+    if (type == "other") return kind >= 10 && kind <= 17;
+    return false;
 }
