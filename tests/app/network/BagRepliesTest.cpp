@@ -5,10 +5,10 @@
 // bag, pets and pieces.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/network/EditedWorldFolder.h"
 #include "app/network/ServerLinkFixture.h"
 #include "data/AwakeItem.h"
 #include "data/Item.h"
@@ -27,34 +27,19 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TitleManager.h"
 #include "managers/UIHelper.h"
-#include "support/TempDir.h"
 
 namespace {
 
-struct BagWorld {
-    platform::test::TempDir dir;
-    BagWorld() {
-        using platform::Json;
-        const std::string from = platform::test::sourceFolder() + "tools/devserver/world";
-        std::filesystem::copy(from, dir.path() + "world", std::filesystem::copy_options::recursive);
-        const std::string file = dir.path() + "world/acts/roleInfo.json";
-        Json role = Json::parse(platform::test::TempDir::read(file));
-        Json& data = role["data"];
-        data["roleDB"].update({{"level", 20}, {"gold", 100}, {"hp", 50}, {"mp", 1}, {"wp", 5}});
-        data["itemDB"] = {{"40531", 6}, {"040531", 1}, {"41101", 3}, {"41102", 2}, {"41103", 2}, {"41104", 1},
-                          {"41106", 1}, {"41202", 5}, {"41203", 2}, {"42505", 2}, {"41205", 1}};
-        dir.write("world/acts/roleInfo.json", role.dump());
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options options;
-        options.worldDir = dir.path() + "world";
-        return options;
-    }
-};
+// Level 20 with 100 gold, stamina 50, energy 1, orders 5, and the bag.
+void bagRole(platform::Json& data) {
+    data["roleDB"].update({{"level", 20}, {"gold", 100}, {"hp", 50}, {"mp", 1}, {"wp", 5}});
+    data["itemDB"] = {{"40531", 6}, {"040531", 1}, {"41101", 3}, {"41102", 2}, {"41103", 2}, {"41104", 1},
+                      {"41106", 1}, {"41202", 5}, {"41203", 2}, {"42505", 2}, {"41205", 1}};
+}
 
-class BagRepliesTest : private BagWorld, public ServerLinkFixture {
+class BagRepliesTest : private EditedWorldFolder, public ServerLinkFixture {
 protected:
-    BagRepliesTest() : BagWorld(), ServerLinkFixture(options()) {
+    BagRepliesTest() : EditedWorldFolder(bagRole), ServerLinkFixture(options()) {
         g_clientDB->loadAll();
         singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager,
                            &g_holyManager, &g_levelManager, &g_guildManager, &g_awakeItemManager, &g_mechaManager,

@@ -17,6 +17,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
+#include "app/network/EditedWorldFolder.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/views/ViewMaker.h"
 #include "managers/AwakeItemManager.h"
@@ -45,27 +46,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
-
-// The sample world copied into a folder of the test's own; `edit` changes the "data" of
-// the stored role reply (acts/roleInfo.json).
-class EditedWorldFolder {
-protected:
-    explicit EditedWorldFolder(const std::function<void(platform::Json& data)>& edit) {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        if (!edit) return;
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        platform::Json reply = platform::Json::parse(std::ifstream(file));
-        edit(reply["data"]);
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
 
 class ViewWorldFixture : protected EditedWorldFolder, public ServerLinkFixture {
 protected:
