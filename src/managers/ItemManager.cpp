@@ -27,9 +27,13 @@ int64_t rowId(const Item& item) {
 }  // namespace
 
 std::shared_ptr<Item> ItemManager::getMyItemByTypeID(int64_t typeID) const {
-    for (const auto& item : _items)
-        if (rowId(*item) == typeID) return item;
-    return nullptr;
+    auto it = _byId.find(typeID);
+    return it == _byId.end() ? nullptr : it->second;
+}
+
+void ItemManager::append(std::shared_ptr<Item> item, int64_t typeID) {
+    _byId[typeID] = item;
+    _items.push_back(std::move(item));
 }
 
 std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
@@ -38,10 +42,12 @@ std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
 }
 
 void ItemManager::updateMyItemCountByTypeID(int64_t typeID, int64_t delta) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return rowId(*item) == typeID; });
-    if (it == _items.end()) return;
-    (*it)->AddCount(delta);
-    if ((*it)->getCount() <= 0) _items.erase(it);
+    auto held = getMyItemByTypeID(typeID);
+    if (!held) return;
+    held->AddCount(delta);
+    if (held->getCount() > 0) return;
+    _byId.erase(typeID);
+    _items.erase(std::find(_items.begin(), _items.end(), held));
 }
 
 std::shared_ptr<Item> ItemManager::createItemByTypeID(int64_t typeID) const { return std::make_shared<Item>(typeID); }
@@ -53,11 +59,12 @@ std::optional<Json> ItemManager::getItemItem(int64_t typeID) const {
 
 void ItemManager::addItem(const std::shared_ptr<Item>& item) {
     if (!item || !item->getBase()) return;
-    if (auto held = getMyItemByTypeID(rowId(*item))) {
+    const int64_t typeID = rowId(*item);
+    if (auto held = getMyItemByTypeID(typeID)) {
         held->AddCount(item->getCount());
         return;
     }
-    _items.push_back(item);
+    append(item, typeID);
 }
 
 std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
@@ -72,7 +79,7 @@ std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
         auto created = createItemByTypeID(typeID);
         if (created->getBase()) {
             created->AddCount(n);
-            _items.push_back(created);
+            append(created, typeID);
             item = created;
         }
     }
@@ -88,6 +95,7 @@ void ItemManager::setItemDB(const Json& itemDB) {
         return;
     }
     _items.clear();
+    _byId.clear();
     IdKeyedBlock::forEachCount(itemDB, [this](int64_t id, int64_t count) {
         auto item = createItemByTypeID(id);
         item->setCount(count);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -52,7 +53,13 @@ public:
     void setItemDB(const platform::Json& itemDB);
 
 private:
+    // Appends a record of an id not held, to the list and its index.
+    void append(std::shared_ptr<Item> item, int64_t typeID);
+
     std::vector<std::shared_ptr<Item>> _items;
+    // The same records by id, beside the list that keeps their order: a login of thousands
+    // of kinds and every change after it find their record without walking the list.
+    std::unordered_map<int64_t, std::shared_ptr<Item>> _byId;
 };
 
 extern std::unique_ptr<ItemManager> g_itemManager;
