@@ -27,9 +27,13 @@ int64_t rowId(const Item& item) {
 }  // namespace
 
 std::shared_ptr<Item> ItemManager::getMyItemByTypeID(int64_t typeID) const {
-    for (const auto& item : _items)
-        if (rowId(*item) == typeID) return item;
-    return nullptr;
+    auto it = _byId.find(typeID);
+    return it == _byId.end() ? nullptr : it->second;
+}
+
+void ItemManager::append(std::shared_ptr<Item> item, int64_t typeID) {
+    _byId[typeID] = item;
+    _items.push_back(std::move(item));
 }
 
 std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
@@ -38,23 +42,44 @@ std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
 }
 
 void ItemManager::updateMyItemCountByTypeID(int64_t typeID, int64_t delta) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return rowId(*item) == typeID; });
-    if (it == _items.end()) return;
-    (*it)->AddCount(delta);
-    if ((*it)->getCount() <= 0) _items.erase(it);
+    auto held = getMyItemByTypeID(typeID);
+    if (!held) return;
+    held->AddCount(delta);
+    if (held->getCount() > 0) return;
+    _byId.erase(typeID);
+    _items.erase(std::find(_items.begin(), _items.end(), held));
 }
 
 std::shared_ptr<Item> ItemManager::createItemByTypeID(int64_t typeID) const { return std::make_shared<Item>(typeID); }
+
+std::optional<Json> ItemManager::getItemItem(int64_t typeID) const {
+    if (!g_clientDB) return std::nullopt;
+    return g_clientDB->getBaseVoById("item", Json(typeID));
+}
+
+void ItemManager::addItem(const std::shared_ptr<Item>& item) {
+    if (!item || !item->getBase()) return;
+    const int64_t typeID = rowId(*item);
+    if (auto held = getMyItemByTypeID(typeID)) {
+        held->AddCount(item->getCount());
+        return;
+    }
+    append(item, typeID);
+}
 
 std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
     auto item = getMyItemByTypeID(typeID);
     if (item) {
         item->AddCount(n);
+    } else if (n < 0) {
+        // A cost of nothing held: no record is made to carry it, as the pet and awake-item
+        // stores do.
+        platform::Log::warning("item: {} of {} taken, none held", -n, typeID);
     } else {
         auto created = createItemByTypeID(typeID);
         if (created->getBase()) {
             created->AddCount(n);
-            _items.push_back(created);
+            append(created, typeID);
             item = created;
         }
     }
@@ -70,10 +95,23 @@ void ItemManager::setItemDB(const Json& itemDB) {
         return;
     }
     _items.clear();
+    _byId.clear();
     IdKeyedBlock::forEachCount(itemDB, [this](int64_t id, int64_t count) {
         auto item = createItemByTypeID(id);
-        if (!item->getBase()) return;
         item->setCount(count);
-        _items.push_back(std::move(item));
+        addItem(item);
     });
+}
+
+bool ItemManager::isType(std::string_view type, const Item& item) const {
+    const int64_t kind = item.getBase() ? platform::JsonField::wholeOr(*item.getBase(), "itemType", 0) : 0;
+    if (type == "stuff") return kind == 1;
+    if (type == "box") return kind == 2;
+    if (type == "pkg") return kind == 3;
+    if (type == "case") return kind == 2 || kind == 3;
+    if (type == "hp") return kind == 4;
+    if (type == "mp") return kind == 5;
+    if (type == "med") return kind == 4 || kind == 5;
+    if (type == "other") return kind >= 10 && kind <= 17;
+    return false;
 }

@@ -95,6 +95,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"GuildShopAnswers", "Alliance", "allianceShopBuy"},
         {"GuildWarAnswers", "Alliance", "allianceRankScore"},
         {"HandUpAnswers", "Level", "resetBarrier"},
+        {"ItemAnswers", "Item", "openBox"},
         {"LeagueAnswers", "League", "leagueChallenge"},
         {"LevelAnswers", "Level", "getEliteMapData"},
         {"LevelBoxAnswers", "Bio", "bioGetReward"},

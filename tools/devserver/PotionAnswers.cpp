@@ -5,6 +5,7 @@
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
+#include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -17,12 +18,12 @@ using platform::JsonField;
 struct Potion {
     const char* act;
     const char* energy;  // the role record's field
-    int64_t item;
-    int64_t gain;  // per item used
+    int64_t itemType;    // the potions' item type
+    int64_t ownItem;     // the energy's own item, whatever its type (0: none)
 };
-constexpr Potion kPotions[] = {{"useHP", "hp", PotionAnswers::kHpItem, PotionAnswers::kHpPerItem},
-                               {"useMP", "mp", PotionAnswers::kMpItem, PotionAnswers::kMpPerItem},
-                               {"useWP", "wp", PotionAnswers::kWpItem, PotionAnswers::kWpPerItem}};
+constexpr Potion kPotions[] = {{"useHP", "hp", 4, PotionAnswers::kHpItem},
+                               {"useMP", "mp", 5, PotionAnswers::kMpItem},
+                               {"useWP", "wp", 13, 0}};
 
 const Potion* potionOf(const std::string& act) {
     for (const Potion& potion : kPotions)
@@ -30,40 +31,44 @@ const Potion* potionOf(const std::string& act) {
     return nullptr;
 }
 
-// Drinks `potion` for the role: nothing when the role has no roleDB.
-std::optional<Reply> drink(const Potion& potion, const Json& params, Json& state) {
-    if (!state.is_object() || !state.contains("roleDB") || !state["roleDB"].is_object()) return std::nullopt;
-    const Json& p = ActParams::of(params);
-    const auto item = JsonField::wholeAt(p, "itemID");
-    const Json* countField = JsonField::find(p, "itemCount");
-    const auto count = countField ? JsonField::whole(*countField) : std::optional<int64_t>(1);
-    if (!item || *item != potion.item || !count || *count < 1 || *count > PotionAnswers::kMostAtOnce)
-        return Reply::error("common_game_praram");
-    if (!RoleLedger::take(state, *item, *count)) return Reply::error("item_not_enough");
-    RoleLedger::addToRole(state, potion.energy, *count * potion.gain);
-    return Reply::success({{"roleDB", state["roleDB"]}, {"itemID", *item}, {"itemCount", *count}});
-}
-
 }  // namespace
 
-void PotionAnswers::registerActs(ActTable& table) {
+PotionAnswers::PotionAnswers(const std::string& configFolder) {
+    for (const Json& row : WorldFolder::readTable(configFolder + "item.json"))
+        if (auto id = JsonField::wholeAt(row, "ID"))
+            _items[*id] = {JsonField::wholeOr(row, "itemType", 0), JsonField::wholeOr(row, "effect", 0)};
+}
+
+void PotionAnswers::registerActs(ActTable& table) const {
     for (const Potion& potion : kPotions)
-        table.add(potion.act, [&potion](ActCall& call) {
-            if (auto reply = drink(potion, call.params, call.state)) return *reply;
+        table.add(potion.act, [this, act = std::string(potion.act)](ActCall& call) {
+            if (auto reply = answer(act, call.params, call.state)) return *reply;
             return call.answerCanned();
         });
 }
 
-std::optional<Reply> PotionAnswers::answer(const std::string& act, const Json& params, Json& state) {
+std::optional<Reply> PotionAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     const Potion* potion = potionOf(act);
-    if (!potion) return std::nullopt;
-    return drink(*potion, params, state);
+    if (!potion || !state.is_object() || !state.contains("roleDB") || !state["roleDB"].is_object()) return std::nullopt;
+    const Json& p = ActParams::of(params);
+    const auto item = JsonField::wholeAt(p, "itemID");
+    const Json* countField = JsonField::find(p, "itemCount");
+    const auto count = countField ? JsonField::whole(*countField) : std::optional<int64_t>(1);
+    auto kind = item ? _items.find(*item) : _items.end();
+    const bool ofThisKind =
+        kind != _items.end() && (kind->second.itemType == potion->itemType || kind->first == potion->ownItem);
+    // A potion that restores nothing is no potion: the client never sends one.
+    if (!ofThisKind || kind->second.effect <= 0 || !count || *count < 1 || *count > kMostAtOnce)
+        return Reply::error("common_game_praram");
+    if (!RoleLedger::take(state, *item, *count)) return Reply::error("item_not_enough");
+    RoleLedger::addToRole(state, potion->energy, *count * kind->second.effect);
+    return Reply::success({{"roleDB", state["roleDB"]}, {"itemID", *item}, {"itemCount", *count}});
 }
 
 namespace {
 
-const ActModules::Module registered("PotionAnswers", [](ActModules&, ActTable& table) {
-    PotionAnswers::registerActs(table);
+const ActModules::Module registered("PotionAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<PotionAnswers>().registerActs(table);
 });
 
 }  // namespace

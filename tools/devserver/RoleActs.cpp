@@ -41,34 +41,6 @@ std::string askedPet(const Json& params, const char* field, const Json& cannedID
     return {};
 }
 
-// A canned act that opens what the role holds: the bag item it names (the request's
-// `idField`, else the canned reply's) is taken, as many as the request's `countField`
-// asks (1 when it asks nothing), and its drops are paid that many times.
-struct Opened {
-    const char* act;
-    const char* idField;
-    const char* countField;
-};
-constexpr Opened kOpened[] = {{"openBox", "boxID", "useNum"}, {"openPkg", "packageID", "useNum"}};
-
-// Takes what the act opens; the refusal when the request or the role does not allow it.
-std::optional<Reply> takeOpened(const Opened& opened, const Json& params, Json& state, Json& data) {
-    const Json* askedID = JsonField::find(params, opened.idField);
-    const Json* askedCount = JsonField::find(params, opened.countField);
-    const std::optional<int64_t> id = JsonField::whole(askedID ? *askedID : data.value(opened.idField, Json()));
-    const std::optional<int64_t> count = askedCount ? JsonField::whole(*askedCount) : std::optional<int64_t>(1);
-    if (!id || !count || *count < 1) return Reply::error("common_game_praram");
-    if (!RoleLedger::take(state, *id, *count)) return Reply::error("item_not_enough");
-    data[opened.idField] = *id;
-    data[opened.countField] = *count;
-    for (const char* list : {"dropData", "dropDataArr"})
-        if (data.contains(list) && data[list].is_array())
-            for (Json& drop : data[list])
-                if (drop.is_object() && JsonField::whole(drop.value("objectCount", Json())))
-                    drop["objectCount"] = JsonField::whole(drop["objectCount"]).value_or(0) * *count;
-    return std::nullopt;
-}
-
 bool blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 bool isRead(const std::string& act) {
@@ -268,21 +240,15 @@ Reply RoleActs::cannedAct(ActCall& call) const {
     // The client books what the reply names as taken and given (the costs, the items used,
     // the drops) on top of the blocks the reply carries: those are the role as it stood
     // before the act, so that after the booking the client holds what is stored. Only the
-    // blocks the reply can carry are kept from before: the reply's own names, and those the
-    // opening of a box or package adds to it.
+    // blocks the reply can carry are kept from before: the reply's own names.
     Json before = Json::object();
     auto keepBefore = [&](const std::string& key) {
         if (key != EXTENDED_BLOCK && !before.contains(key))
             if (auto it = state.find(key); it != state.end()) before[key] = *it;
     };
     for (auto it = data.begin(); it != data.end(); ++it) keepBefore(it.key());
-    for (const Opened& opened : kOpened)
-        for (const char* added : {opened.idField, opened.countField}) keepBefore(added);
     std::set<std::string> records;
     if (!isRead(act)) {
-        for (const Opened& opened : kOpened)
-            if (act == opened.act)
-                if (auto refused = takeOpened(opened, params, state, data)) return *refused;
         for (const char* cost : {"diamondExpend", "drawDiamond"})
             if (auto amount = JsonField::wholeAt(data, cost); amount && *amount > 0 && !RoleLedger::spendFromRole(state, "diamond", *amount))
                 return Reply::error("role_diamond_not_enough");

@@ -32,10 +32,7 @@
 //                is credited.
 //   Every canned answer that takes or gives carries the role's blocks as they stood
 //   before the act: the client books the costs and drops the reply names on top of them.
-//   openBox {boxID, useNum}, openPkg {packageID, useNum}: the box or package is taken from
-//                the bag, `useNum` of them (1 when not asked), and their drops paid that many
-//                times; refused with "common_game_praram" (a count below 1, an id or count
-//                that is no whole number) or "item_not_enough" (the role holds fewer).
+//   openBox, openPkg: opening boxes and packages, see ItemAnswers.
 // Every act is looked up in the world's ActTable: roleInfo, roleInfoEx and roleCreate are
 // registered here, each module's acts from its own file (ActModules): no list of modules is
 // kept here. Any other act of the world folder is answered from its canned
