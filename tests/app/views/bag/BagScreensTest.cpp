@@ -8,6 +8,7 @@
 #include "BagTables.h"
 #include "app/views/CityScreens.h"
 #include "app/views/bag/BagList.h"
+#include "app/views/bag/AwardAllTip.h"
 #include "app/views/bag/BagView.h"
 #include "app/views/bag/OneKeyChooseReward.h"
 #include "app/views/bag/OneKeyUse.h"
@@ -96,6 +97,24 @@ TEST_F(BagScreens, TheSummaryCellMergesAndSortsItsDropsFourToARow) {
     g_tipManager->getTipsLayer()->addChild(cell);
     harness().advance(0.1);
     EXPECT_TRUE(looksLike("bag_onekey_summary_cell"));
+}
+
+TEST_F(BagScreens, TheDecomposeTipCountsTheStonesHeldAndHandsTheCountOn) {
+    row("pet", 10001)["starCoin1"] = 7;  // the stones 20001 are that pet's
+    Json handed;
+    auto tip = g_tipManager->showDecomposeTip({{"sprID", 20001}, {"num", 12}}, [&handed](const Json& n) { handed = n; });
+    auto dialog = std::dynamic_pointer_cast<AwardAllTip>(tip);
+    ASSERT_TRUE(dialog) << "showDecomposeTip opens the count picker";
+    harness().advance(0.3);
+    dialog->change(10);
+    dialog->change(10);
+    EXPECT_EQ(dialog->number(), 12);
+    dialog->change(-20);
+    EXPECT_EQ(dialog->number(), 1);
+    dialog->change(2);
+    EXPECT_EQ(dialog->gain(), 21);
+    dialog->onConfirm();
+    EXPECT_EQ(handed, Json(3));
 }
 
 }  // namespace
