@@ -58,10 +58,7 @@ void BagItem::setData(const std::shared_ptr<BaseData>& record, Handler handler) 
         const std::string art = code ? UIHelper::getIconResByCode(*code, 2).value_or("") : "";
         icon->setVisible(!art.empty() && icon->loadTexture(art));
     }
-    if (auto frame = part<platform::ui::Button>("btn_icon")) {
-        const std::string image = UIHelper::getIconBgResByQuality(quality);
-        frame->loadTextures(image, image, image);
-    }
+    if (auto frame = part<platform::ui::ImageView>("imgFrame")) frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
     if (auto title = part<platform::ui::Text>("title")) {
         title->setString(texts::name(row.value("name", Json())));
         title->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));

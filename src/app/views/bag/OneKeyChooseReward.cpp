@@ -18,6 +18,8 @@ using platform::JsonField;
 namespace {
 
 constexpr float kIconScale = 100.f / 152.f;
+constexpr const char* kSlotNames[] = {"slot1", "slot2", "slot3", "slot4"};
+constexpr const char* kSelectNames[] = {"imgSelect1", "imgSelect2", "imgSelect3", "imgSelect4"};
 
 const Json& listOf(const Json& row, const char* name) {
     static const Json none = Json::array();
@@ -47,7 +49,7 @@ OneKeyChooseReward::OneKeyChooseReward(std::shared_ptr<BaseData> record, Callbac
         const size_t i = size_t(slot - 1);
         const bool filled = i < icons.size() && i < counts.size() && i < rewards.size() &&
                             JsonField::whole(icons[i]).value_or(0) != 0;
-        auto holder = part("slot" + std::to_string(slot));
+        auto holder = part(kSlotNames[i]);
         if (!holder) continue;
         holder->setVisible(filled);
         if (!filled) continue;
@@ -61,14 +63,14 @@ OneKeyChooseReward::OneKeyChooseReward(std::shared_ptr<BaseData> record, Callbac
                 view->setCount(JsonField::number(counts[i]).value_or(0));
             }
         }
-        onClick("slot" + std::to_string(slot), [this, slot] { select(slot); });
+        onClick(kSlotNames[i], [this, slot] { select(slot); });
     }
     // The shown slots stand centred in the row.
     if (auto rowPanel = part("slotRow")) {
         const float width = rowPanel->getContentSize().width;
         const float start = rowPanel->getPositionX() + (width - kSlotStep * float(_shown.size())) / 2 + 5;
         for (size_t k = 0; k < _shown.size(); ++k)
-            if (auto holder = part("slot" + std::to_string(_shown[k])))
+            if (auto holder = part(kSlotNames[_shown[k] - 1]))
                 holder->setPositionX(start + kSlotStep * float(k));
     }
     if (!_shown.empty()) select(_shown.front());
@@ -92,7 +94,7 @@ void OneKeyChooseReward::select(int slot) {
     if (std::find(_shown.begin(), _shown.end(), slot) == _shown.end()) return;
     _slot = slot;
     for (int other = 1; other <= kSlots; ++other)
-        show("imgSelect" + std::to_string(other), other == slot);
+        show(kSelectNames[other - 1], other == slot);
 }
 
 void OneKeyChooseReward::change(int64_t by) {
