@@ -12,7 +12,9 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
+#include "data/AwakeItem.h"
 #include "data/BaseData.h"
+#include "data/Item.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/AwakeItemManager.h"
@@ -87,6 +89,7 @@ void BagView::init() {
             if (auto tips = g_tipManager->getTipsLayer()) g_sceneManager->showCCSView("l_Awake.HandBook", tips);
     }));
     updateTabStates();
+    setCurrentCheckBox(1);
 }
 
 void BagView::onEnter() {
@@ -115,7 +118,7 @@ void BagView::updateTabStates() {
 
 void BagView::receive(const Json& data) {
     const int64_t tab = std::clamp<int64_t>(JsonField::wholeOr(data, "selViewIndex", 1), 1, kTabs);
-    setCurrentCheckBox(int(tab));
+    if (tab != _index) setCurrentCheckBox(int(tab));
 }
 
 void BagView::showListByType(int tab) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "BagTables.h"
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/bag/BagItem.h"
@@ -138,7 +140,8 @@ TEST_F(BagWorldTest, TheAwakeTabIsDisabledBelowItsLevelAndTheWayBackKeepsTheTab)
     ASSERT_TRUE(low);
     auto tab2 = low->getGroup()->getButtonByIndex(2);
     ASSERT_TRUE(tab2);
-    EXPECT_FALSE(tab2->isEnabled());
+    EXPECT_TRUE(tab2->isDisable());
+    EXPECT_FALSE(view->getGroup()->getButtonByIndex(1)->isDisable());
 }
 
 TEST_F(BagWorldTest, RowsRemovedAboveTheViewKeepTheVisibleRowsInPlace) {
