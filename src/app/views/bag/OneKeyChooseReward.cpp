@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
+#include "data/Item.h"
 #include "managers/ItemManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"

@@ -8,6 +8,7 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
+#include "data/Item.h"
 #include "managers/ItemManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"

@@ -17,11 +17,12 @@ namespace bagtest {
 
 using platform::Json;
 
-// Items: 410xx plain ones by item type; 42xxx potions; 43xxx boxes and packages.
+// Items (clear of the currencies' ids and of the gift range 41104-41110): 410xx plain
+// ones by item type; 411xx potions; 412xx boxes and packages.
 inline constexpr int64_t kStuff = 41001, kHidden6 = 41006, kOther17 = 41017;
-inline constexpr int64_t kHpPotion = 42001, kHpBig = 42002, kHpNothing = 42003, kMpPotion = 42005, kWpPotion = 42013;
-inline constexpr int64_t kBox = 43001, kHighBox = 43002, kPackage = 43003, kChoosable = 43004, kPetBox = 43005,
-                         kPlainBox = 43006;
+inline constexpr int64_t kHpPotion = 41121, kHpBig = 41122, kHpNothing = 41123, kMpPotion = 41125, kWpPotion = 41133;
+inline constexpr int64_t kBox = 41201, kHighBox = 41202, kPackage = 41203, kChoosable = 41204, kPetBox = 41205,
+                         kPlainBox = 41206;
 inline constexpr int64_t kPetReward = 901, kEquipReward = 902, kPetAndEquip = 903, kNothingReward = 904;
 
 inline Json item(int64_t id, int64_t itemType, int64_t buttonType, int64_t sort, Json more = Json::object()) {
@@ -41,32 +42,40 @@ inline Json item(int64_t id, int64_t itemType, int64_t buttonType, int64_t sort,
     return row;
 }
 
+// The item rows keyed by their id, as the store keeps the item table.
+inline ConfigTable itemTable(std::initializer_list<Json> rows) {
+    ConfigTable table = ConfigTable::keyed("ID");
+    for (const Json& row : rows) table.put(ConfigKey(row["ID"].get<int64_t>()), row);
+    return table;
+}
+
 inline void install() {
-    ConfigTable items = ConfigTable::list();
+    // Over the loaded rows, so that the currencies and drops keep their names and art.
+    ConfigTable items = g_clientDB->table("item");
     // Every item type once, 1 to 17, the bag's sort running against the ids.
-    for (int64_t type = 1; type <= 17; ++type) items.append(item(41000 + type, type, 0, 100 - type));
-    items.append(item(kHpPotion, 4, 2, 1, {{"effect", 10}}));
-    items.append(item(kHpBig, 4, 2, 1, {{"effect", 20}}));
-    items.append(item(kHpNothing, 4, 2, 1, {{"effect", 0}}));
-    items.append(item(kMpPotion, 5, 2, 2, {{"effect", 10}}));
-    items.append(item(kWpPotion, 13, 2, 3, {{"effect", 10}}));
-    items.append(item(kBox, 2, 1, 5, {{"quickUse", 1}, {"reward", {kNothingReward}}}));
-    items.append(item(kHighBox, 2, 1, 5, {{"needLevel", 50}, {"reward", {kNothingReward}}}));
-    items.append(item(kPackage, 3, 1, 6, {{"quickUse", 1}, {"reward", {kNothingReward}}}));
-    items.append(item(kChoosable, 2, 1, 7,
+    for (int64_t type = 1; type <= 17; ++type) items.put(ConfigKey(41000 + type), item(41000 + type, type, 0, 100 - type));
+    items.put(ConfigKey(kHpPotion), item(kHpPotion, 4, 2, 1, {{"effect", 10}}));
+    items.put(ConfigKey(kHpBig), item(kHpBig, 4, 2, 1, {{"effect", 20}}));
+    items.put(ConfigKey(kHpNothing), item(kHpNothing, 4, 2, 1, {{"effect", 0}}));
+    items.put(ConfigKey(kMpPotion), item(kMpPotion, 5, 2, 2, {{"effect", 10}}));
+    items.put(ConfigKey(kWpPotion), item(kWpPotion, 13, 2, 3, {{"effect", 10}}));
+    items.put(ConfigKey(kBox), item(kBox, 2, 1, 5, {{"quickUse", 1}, {"reward", {kNothingReward}}}));
+    items.put(ConfigKey(kHighBox), item(kHighBox, 2, 1, 5, {{"needLevel", 70}, {"reward", {kNothingReward}}}));
+    items.put(ConfigKey(kPackage), item(kPackage, 3, 1, 6, {{"quickUse", 1}, {"reward", {kNothingReward}}}));
+    items.put(ConfigKey(kChoosable), item(kChoosable, 2, 1, 7,
                       {{"rewardChoosable", 1},
                        {"reward", {kPetReward, kEquipReward, kNothingReward}},
                        {"previewShowIcon", {10001, 30001, 43001}},
                        {"previewShowCount", {1, 3, 2}}}));
-    items.append(item(kPetBox, 2, 1, 8, {{"quickUse", 1}, {"reward", {kPetReward, kPetReward}}}));
-    items.append(item(kPlainBox, 2, 1, 9, {{"reward", {kPetAndEquip, kEquipReward}}}));
+    items.put(ConfigKey(kPetBox), item(kPetBox, 2, 1, 8, {{"quickUse", 1}, {"reward", {kPetReward, kPetReward}}}));
+    items.put(ConfigKey(kPlainBox), item(kPlainBox, 2, 1, 9, {{"reward", {kPetAndEquip, kEquipReward}}}));
     g_clientDB->setTable("item", items);
 
-    ConfigTable rewards = ConfigTable::list();
-    rewards.append({{"id", kPetReward}, {"pet", {10001, 10002}}, {"petNum", {2, 1}}});
-    rewards.append({{"id", kEquipReward}, {"equip", {30001, 30002, 30003}}, {"equipNum", {1, 3, 1}}});
-    rewards.append({{"id", kPetAndEquip}, {"pet", {10001}}, {"petNum", {1}}, {"equip", {30001}}, {"equipNum", {2}}});
-    rewards.append({{"id", kNothingReward}, {"objID", {43001}}, {"objNum", {100}}});
+    ConfigTable rewards = g_clientDB->table("reward");
+    rewards.put(ConfigKey(kPetReward), {{"id", kPetReward}, {"pet", {10001, 10002}}, {"petNum", {2, 1}}});
+    rewards.put(ConfigKey(kEquipReward), {{"id", kEquipReward}, {"equip", {30001, 30002, 30003}}, {"equipNum", {1, 3, 1}}});
+    rewards.put(ConfigKey(kPetAndEquip), {{"id", kPetAndEquip}, {"pet", {10001}}, {"petNum", {1}}, {"equip", {30001}}, {"equipNum", {2}}});
+    rewards.put(ConfigKey(kNothingReward), {{"id", kNothingReward}, {"objID", {43001}}, {"objNum", {100}}});
     g_clientDB->setTable("reward", rewards);
 
     ConfigTable control = g_clientDB->table("control");
@@ -76,7 +85,10 @@ inline void install() {
         control.forEachRow([name](Json& row) {
             if (row.value("name", "") == name) row["name"] = std::string("old_") + name;
         });
-        control.append({{"id", next++}, {"name", name}, {"value", value}});
+        const int64_t id = next++;
+        Json row = {{"id", id}, {"name", name}, {"value", value}};
+        if (control.isKeyed()) control.put(ConfigKey(id), row);
+        else control.append(row);
     }
     g_clientDB->setTable("control", control);
 }

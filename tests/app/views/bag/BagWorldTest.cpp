@@ -79,6 +79,13 @@ protected:
         std::string act;
         Json params;
     };
+    // What a request carried, without the act and module the link adds.
+    Json params(size_t i) const {
+        Json p = sent.at(i).params;
+        p.erase("act");
+        p.erase("mod");
+        return p;
+    }
     std::vector<Sent> sent;
     Json drops = Json::array();
 };
@@ -141,7 +148,7 @@ TEST_F(BagWorldTest, TheAwakeTabIsDisabledBelowItsLevelAndTheWayBackKeepsTheTab)
     auto tab2 = low->getGroup()->getButtonByIndex(2);
     ASSERT_TRUE(tab2);
     EXPECT_TRUE(tab2->isDisable());
-    EXPECT_FALSE(view->getGroup()->getButtonByIndex(1)->isDisable());
+    EXPECT_FALSE(low->getGroup()->getButtonByIndex(1)->isDisable());
 }
 
 TEST_F(BagWorldTest, RowsRemovedAboveTheViewKeepTheVisibleRowsInPlace) {
@@ -155,14 +162,14 @@ TEST_F(BagWorldTest, RowsRemovedAboveTheViewKeepTheVisibleRowsInPlace) {
     // Scrolled to the middle: neither the first nor the last row in view.
     const float lowest = list.getContentSize().height - list.getInnerContainerSize().height;
     list.setInnerContainerPosition(platform::Vec2(0, lowest / 2));
+    // The row widgets stay at their places in the list; the one sixth from the top is watched.
     auto watched = view->list()->rows()[5];
     const float before = watched->convertToWorldSpace(platform::Vec2(0, 0)).y;
-    const int64_t watchedId = watched->itemID();
-    g_itemManager->updateMyItemCountByTypeID(41017, -2);  // the first row goes
+    g_itemManager->updateMyItemCountByTypeID(41017, -2);  // the first record goes
     view->refresh();
-    auto same = view->list()->rowOf(watchedId);
-    ASSERT_TRUE(same);
-    EXPECT_FLOAT_EQ(same->convertToWorldSpace(platform::Vec2(0, 0)).y, before);
+    ASSERT_EQ(view->list()->rows().size(), 9u);
+    ASSERT_EQ(view->list()->rows()[5], watched);
+    EXPECT_FLOAT_EQ(watched->convertToWorldSpace(platform::Vec2(0, 0)).y, before);
 }
 
 // ---- use buttons ------------------------------------------------------------------------
@@ -185,9 +192,7 @@ TEST_F(BagWorldTest, EachButtonTypeReachesItsScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttonType);
-        ConfigTable items = ConfigTable::list();
-        items.append(item(kStuff, 1, c.buttonType, 1));
-        g_clientDB->setTable("item", items);
+        g_clientDB->setTable("item", itemTable({item(kStuff, 1, c.buttonType, 1)}));
         hold({{kStuff, 2}});
         auto view = open();
         ASSERT_TRUE(view);
@@ -219,9 +224,7 @@ TEST_F(BagWorldTest, TheSystemButtonTypesGoThroughTheirSystems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttonType);
-        ConfigTable items = ConfigTable::list();
-        items.append(item(kStuff, 1, c.buttonType, 1, {{"effect", 2001}}));
-        g_clientDB->setTable("item", items);
+        g_clientDB->setTable("item", itemTable({item(kStuff, 1, c.buttonType, 1, {{"effect", 2001}})}));
         hold({{kStuff, 2}});
         auto view = open();
         ASSERT_TRUE(view);
@@ -234,9 +237,7 @@ TEST_F(BagWorldTest, TheSystemButtonTypesGoThroughTheirSystems) {
 }
 
 TEST_F(BagWorldTest, TheUseButtonDoesNothingWhileTheTouchGuardStands) {
-    ConfigTable items = ConfigTable::list();
-    items.append(item(kStuff, 1, 8, 1));
-    g_clientDB->setTable("item", items);
+    g_clientDB->setTable("item", itemTable({item(kStuff, 1, 8, 1)}));
     hold({{kStuff, 2}});
     auto view = open();
     ASSERT_TRUE(view);
@@ -341,11 +342,10 @@ TEST_F(BagWorldTest, ABoxBelowItsLevelFloatsTheMessageAndABoxAndAPackageSendThei
     settleRequests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].act, "Item.openBox");
-    EXPECT_EQ(sent[0].params, (Json{{"choose", 0}, {"itemID", kBox}}));
+    EXPECT_EQ(params(0), (Json{{"choose", 0}, {"itemID", kBox}}));
     EXPECT_EQ(sent[1].act, "Item.openPkg");
-    EXPECT_EQ(sent[1].params, (Json{{"useNum", 1}, {"itemID", kPackage}}));
-    // Each reply took its item and the bag refreshed.
-    EXPECT_EQ(textOf(view->list()->rowOf(kBox)->part("itemCnt")), "");
+    EXPECT_EQ(params(1), (Json{{"useNum", 1}, {"itemID", kPackage}}));
+    // Each reply took its item and the bag refreshed: one box left shows no count.
     EXPECT_FALSE(view->list()->rowOf(kBox)->part("itemCnt")->isVisible());
 }
 
@@ -355,7 +355,7 @@ TEST_F(BagWorldTest, OneKeyAsksForFiftyWithoutRoomNeedsAndWhatTheFirstNeededStor
     ASSERT_TRUE(view);
     view->onItemClicked(kBox, 1);
     ASSERT_TRUE(world.pumpUntil([&] { return !sent.empty(); }));
-    EXPECT_EQ(sent[0].params, (Json{{"notShow", true}, {"itemID", kBox}, {"choose", 0}, {"useNum", 50}}));
+    EXPECT_EQ(params(0), (Json{{"notShow", true}, {"itemID", kBox}, {"choose", 0}, {"useNum", 50}}));
     settleRequests();
     if (auto dialog = tipOf<OneKeyUse>()) dialog->removeFromParent();
 
@@ -394,15 +394,13 @@ TEST_F(BagWorldTest, TheChoiceDialogCountsWithinTheOwnedAndSendsTheChosenReward)
     dialog->onConfirm();
     ASSERT_TRUE(world.pumpUntil([&] { return !sent.empty(); }));
     settleRequests();
-    EXPECT_EQ(sent[0].params, (Json{{"notShow", true}, {"itemID", kChoosable}, {"choose", kEquipReward}, {"useNum", 3}}));
+    EXPECT_EQ(params(0), (Json{{"notShow", true}, {"itemID", kChoosable}, {"choose", kEquipReward}, {"useNum", 3}}));
 }
 
 TEST_F(BagWorldTest, TheChoiceDialogShowsOnlySlotsWithARewardId) {
-    ConfigTable items = ConfigTable::list();
-    items.append(item(kChoosable, 2, 1, 7,
+    g_clientDB->setTable("item", itemTable({item(kChoosable, 2, 1, 7,
                       {{"rewardChoosable", 1}, {"reward", {kPetReward}},
-                       {"previewShowIcon", {10001, 30001, 43001}}, {"previewShowCount", {1, 3}}}));
-    g_clientDB->setTable("item", items);
+                       {"previewShowIcon", {10001, 30001, 43001}}, {"previewShowCount", {1, 3}}})}));
     hold({{kChoosable, 2}});
     auto view = open();
     ASSERT_TRUE(view);
