@@ -63,7 +63,11 @@ void BagItem::setData(const std::shared_ptr<BaseData>& record, Handler handler) 
         title->setString(texts::name(row.value("name", Json())));
         title->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    setText("desc", texts::name(row.value("instruction", row.value("desc", Json()))));
+    if (auto desc = part<platform::ui::Text>("desc")) {
+        // The description wraps within the space left of the buttons.
+        desc->setTextAreaSize(platform::Size(kDescWidth, kDescHeight));
+        desc->setString(texts::name(row.value("instruction", row.value("desc", Json()))));
+    }
     setText("itemCnt", "x" + std::to_string(count));
     show("itemCnt", count != 1);
     const int64_t buttonType = JsonField::wholeOr(row, "buttonType", 0);

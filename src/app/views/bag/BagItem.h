@@ -22,6 +22,7 @@ public:
     static constexpr const char* kLayout = "ccs/bag/bagCell.json";
     static constexpr int kTextBreakUp = 105039, kTextOneKey = 105038, kTextPreview = 105036;
     static constexpr int64_t kFirstGift = 41104, kLastGift = 41110;
+    static constexpr float kDescWidth = 270, kDescHeight = 80;
     // The bag's item handler: the id, and the row's `quickUse` for the one-key button (0
     // for the use button).
     using Handler = std::function<void(int64_t id, int64_t quick)>;
