@@ -5,6 +5,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "app/views/bag/OneKeyChooseReward.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
@@ -47,10 +48,7 @@ AwardAllTip::AwardAllTip(const Json& data, Callback callback) : _callback(std::m
                 view->setCount(double(_held));
             }
         }
-    onClick("btnMinus", [this] { change(-1); });
-    onClick("btnMinus10", [this] { change(-10); });
-    onClick("btnAdd", [this] { change(1); });
-    onClick("btnAdd10", [this] { change(10); });
+    for (const auto& step : OneKeyChooseReward::kCountSteps) onClick(step.button, [this, by = step.by] { change(by); });
     onClick("btnConfirm", [this] { onConfirm(); });
     onClick("btnClose", [this] { hide(); });
     showNumber();

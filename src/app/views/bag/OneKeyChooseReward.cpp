@@ -75,10 +75,7 @@ OneKeyChooseReward::OneKeyChooseReward(std::shared_ptr<BaseData> record, Callbac
                 holder->setPositionX(start + kSlotStep * float(k));
     }
     if (!_shown.empty()) select(_shown.front());
-    onClick("btnMinus", [this] { change(-1); });
-    onClick("btnMinus10", [this] { change(-10); });
-    onClick("btnAdd", [this] { change(1); });
-    onClick("btnAdd10", [this] { change(10); });
+    for (const auto& step : OneKeyChooseReward::kCountSteps) onClick(step.button, [this, by = step.by] { change(by); });
     onClick("btnConfirm", [this] { onConfirm(); });
     onClick("btnClose", [this] { hide(); });
     showNumber();

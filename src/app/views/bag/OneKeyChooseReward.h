@@ -22,6 +22,12 @@ public:
     static constexpr int kTextTitle = 105006, kTextChoose = 105045, kTextHowMany = 105046, kTextConfirm = 105044;
     static constexpr int kSlots = 4;
     static constexpr float kSlotStep = 130;
+    // The count buttons and their steps; the decompose tip counts with the same four.
+    struct CountStep {
+        const char* button;
+        int64_t by;
+    };
+    static constexpr CountStep kCountSteps[] = {{"btnMinus", -1}, {"btnMinus10", -10}, {"btnAdd", 1}, {"btnAdd10", 10}};
     using Callback = std::function<void(int slot, int64_t number)>;
 
     OneKeyChooseReward(std::shared_ptr<BaseData> record, Callback callback);
