@@ -1,7 +1,8 @@
 // The bag from the city's footer: a raised role's box opened from its row, its reward
-// dialog closed by its own control, the awake-item tab, and the city again.
+// banner gone by itself, the awake-item tab, and the city again.
 #include "RoadFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "app/views/bag/BagList.h"
 #include "app/views/bag/BagView.h"
 #include "platform/core/JsonField.h"
+#include "platform/ui/ListView.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -53,15 +55,26 @@ TEST_F(Road, TheBagFromTheFooterOpensABoxAndShowsTheAwakeItems) {
     steps.push_back({"i106-bag-box-reward", [](RoadFixture& r) {
                          auto bag = r.content<BagView>();
                          ASSERT_TRUE(bag);
-                         std::shared_ptr<BagItem> box;
-                         for (int64_t id : openableItems())
-                             if ((box = bag->list()->rowOf(id))) break;
-                         ASSERT_TRUE(box) << "the bag lists none of the sample boxes the role was given";
+                         // The topmost row the role was given a box for.
+                         const auto ids = openableItems();
+                         const auto& rows = bag->list()->rows();
+                         size_t index = 0;
+                         while (index < rows.size() && std::find(ids.begin(), ids.end(), rows[index]->itemID()) == ids.end())
+                             ++index;
+                         ASSERT_LT(index, rows.size()) << "the bag lists none of the sample boxes the role was given";
+                         auto box = rows[index];
+                         // Scrolled as a player drags it: the row at the top of the list.
+                         auto& list = *bag->list()->listView();
+                         const float top = list.getContentSize().height - list.getInnerContainerSize().height;
+                         list.setInnerContainerPosition(
+                             list.clampInnerContainerPosition(platform::Vec2(0, top + float(index) * BagList::kRowHeight)));
+                         r.dumpNow();
                          r.tapNode(box->part("btn_open"), 1);
                          ASSERT_TRUE(r.until([&r] { return r.tipOn<STipGetReward>() != nullptr; }, "the box's reward dialog"));
                          r.dumpNow();
-                         r.closeDialogs();
-                         EXPECT_FALSE(r.tipOn<STipGetReward>()) << "the reward dialog stayed";
+                         // The reward banner has no control: it goes by itself, as it says.
+                         EXPECT_TRUE(r.until([&r] { return r.tipOn<STipGetReward>() == nullptr; }, "the banner going",
+                                             STipGetReward::kStaySeconds + 1));
                      }, false});
     steps.push_back({"i106-bag-awake-tab", [](RoadFixture& r) {
                          auto bag = r.content<BagView>();
