@@ -69,8 +69,17 @@ TEST_F(Road, TheBagFromTheFooterOpensABoxAndShowsTheAwakeItems) {
                          list.setInnerContainerPosition(
                              list.clampInnerContainerPosition(platform::Vec2(0, top + float(index) * BagList::kRowHeight)));
                          r.dumpNow();
+                         r.settleRequests();
+                         auto opened = [&r] {
+                             size_t n = 0;
+                             for (const auto& request : r.world.server().requests()) n += request.act == "openBox";
+                             return n;
+                         };
+                         const size_t before = opened();
                          r.tapNode(box->part("btn_open"), 1);
-                         ASSERT_TRUE(r.until([&r] { return r.tipOn<STipGetReward>() != nullptr; }, "the box's reward dialog"));
+                         EXPECT_EQ(opened(), before + 1) << "the use button sent no opening";
+                         ASSERT_TRUE(r.until([&r] { return r.tipOn<STipGetReward>() != nullptr; },
+                                             "the reward of item " + std::to_string(box->itemID())));
                          r.dumpNow();
                          // The reward banner has no control: it goes by itself, as it says.
                          EXPECT_TRUE(r.until([&r] { return r.tipOn<STipGetReward>() == nullptr; }, "the banner going",
