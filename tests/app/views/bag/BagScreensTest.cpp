@@ -1,6 +1,6 @@
 // The bag in the city as a player sees it: the item tab with potions, boxes and materials,
-// the awake-item tab, the choice dialog of a chosen box, the one-key dialog halfway
-// through its reveal, and the summary cell no dialog adds yet.
+// the awake-item tab, the choice dialog of a chosen box and the one-key dialog halfway
+// through its reveal; the summary cell no dialog adds yet, and the decompose tip.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -93,10 +93,14 @@ TEST_F(BagScreens, TheSummaryCellMergesAndSortsItsDropsFourToARow) {
     ASSERT_EQ(cell->entries().size(), 5u);
     EXPECT_EQ(cell->entries().front(), (std::pair<int64_t, double>{10001, 6}));
     EXPECT_EQ(cell->rowCount(), 2u);
-    cell->setPosition(platform::Vec2(40, 300));
-    g_tipManager->getTipsLayer()->addChild(cell);
-    harness().advance(0.1);
-    EXPECT_TRUE(looksLike("bag_onekey_summary_cell"));
+    // Two rows of icons, four in the first, centred in a cell grown by one row.
+    EXPECT_FLOAT_EQ(cell->getContentSize().height, 200 + OneKeyUseCell2::kRowStep);
+    auto rows = cell->part("iconRows");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->getChildrenCount(), 5u);
+    EXPECT_FLOAT_EQ(rows->getChildren()[0]->getPositionY(), rows->getChildren()[3]->getPositionY());
+    EXPECT_GT(rows->getChildren()[0]->getPositionY(), rows->getChildren()[4]->getPositionY());
+    EXPECT_FLOAT_EQ(rows->getChildren()[4]->getPositionX(), rows->getContentSize().width / 2);
 }
 
 TEST_F(BagScreens, TheDecomposeTipCountsTheStonesHeldAndHandsTheCountOn) {
