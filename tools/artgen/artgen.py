@@ -381,6 +381,7 @@ FILE_KINDS = {
     "ui/setting/set_icon_06.png": "megaphone", "ui/setting/set_icon_07.png": "headset",
     "ui/setting/set_icon_08.png": "forbid",
     "ui/battle/battle_037.png": "swords",
+    "ui/bag/bag_charge.png": "gem", "ui/bag/bag_handbook.png": "book",
     "#item/item_gonghuigongxian_b.png": "heart", "#item/item_liansaixunzhang_b.png": "medal",
     "#item/item_zhaohuan_3_b.png": "ticket", "#item/item_zhaohuan_4_b.png": "ticket",
     "#item/item_animal_soul_b.png": "flame",

@@ -39,7 +39,7 @@ using Menu = MainView::Menu;
 
 // The features that have no screen in this build: a row in the view table and no class.
 const std::vector<std::pair<const char*, const char*>> kNotBuilt{
-    {"bag", "BagView"}, {"mall", "ShopView"}, {"shop", "NewShopView"}, {"genius", "GeniusView"},
+    {"mall", "ShopView"}, {"shop", "NewShopView"}, {"genius", "GeniusView"},
     {"genius", "FuncsView"}, {"equip", "EquipView"}};
 
 class CityDeadEnds : public LayerFixture {
@@ -144,7 +144,6 @@ TEST_F(CityDeadEnds, EveryButtonOfAFeatureNotBuiltAnswersWithTheMessage) {
         Menu menu;  // opened first for its buttons
         bool inMenu;
     } buttons[] = {
-        {"footer: bag", [this] { return footer()->button(5); }, Menu::More, false},
         {"footer: mall", [this] { return footer()->button(6); }, Menu::More, false},
         {"shop building", [view] { return view->btn(MainView::kShopID); }, Menu::More, false},
         {"recycling building", [view] { return view->btn(1100); }, Menu::More, false},
