@@ -291,4 +291,75 @@ TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenE
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
 }
 
+// Single top-up tiers and join rows, on a small configuration of one activity of each type.
+TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndNoMore) {
+    const Json rows = {
+        {"activityControlConfig", {{"30", {{"activity", 30}, {"tp", 3}}}, {"31", {{"activity", 31}, {"tp", 13}}},
+                                   {"32", {{"activity", 32}, {"tp", 6}}}, {"4", {{"activity", 4}, {"tp", 4}}}}},
+        {"activityCaseConfig",
+         {{"30", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"number_of_times", 2}, {"rewardid1", 43501}, {"reward_number1", 30}}},
+                  {"2", {{"number_1", 2}, {"Recharge_number", 300}, {"number", 2}, {"number_of_times", 1},
+                         {"rewardid1", 43501}, {"reward_number1", 100}, {"rewardid2", 43001}, {"reward_number2", 500}}}}},
+          {"31", {{"1", {{"number_1", 1}, {"Recharge_number", 100}, {"rewardid1", 43501}, {"reward_number1", 10}}},
+                  {"2", {{"number_1", 2}, {"rewardid1", 43001}, {"reward_number1", 700}, {"rewardid2", 43501}, {"reward_number2", 5}}}}},
+          {"32", {{"1", {{"number_1", 1}, {"type", 1}, {"number", 10}, {"rewardid1", 43001}, {"reward_number1", 5000}}}}},
+          {"4", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"rewardid1", 43501}, {"reward_number1", 1}}}}}}}};
+    Json state = role(0);
+    const auto once = [&](Json& s, const Json& p) { return answers.takeTopupOnceAward(s, p, rows, kNoon); };
+    const auto join = [&](Json& s, const Json& p) { return answers.takeJoinTimeAward(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 30}, {"topupID", 9}}, "common_game_praram"},
+             {{{"actID", 4}, {"topupID", 1}}, "common_game_praram"},  // an accumulated tier is not a single one
+             {{{"actID", 31}, {"topupID", 1}}, "activity_award_not_reached"}},
+            once);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    Json& blocks = daily(state)["activityDB"];
+    blocks["30"] = {{"complete", {{"60", 1}, {"300", 1}}}};
+    blocks["31"] = {{"complete", {{"60", 3}}}};
+    blocks["32"] = {{"1", {{"accu", 9}, {"awardNum", 0}}}};
+
+    // Type 3 without `number`: one claim for each top-up of the amount, at most number_of_times.
+    Reply first = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(dataOf(first)["activityDB"]["30"]["awardNum"]["1"], 1);
+    EXPECT_EQ(of(state, "diamond"), 30);
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 30}, {"topupID", 2}}, "activity_award_not_reached"},  // one top-up of two needed
+             {{{"actID", 31}, {"topupID", 2}}, "activity_award_not_reached"},  // smaller top-ups open nothing
+             {{{"actID", 32}, {"joinID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 32}, {"joinID", 2}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return p.contains("joinID") ? join(s, p) : once(s, p); });
+    blocks["30"]["complete"] = {{"60", 5}, {"300", 2}};
+    ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); }).code, "success");
+    // With `number`: after two top-ups, only the chosen slot is paid.
+    refused(state, {{{{"actID", 30}, {"topupID", 2}, {"choose", 45115}}, "common_game_praram"}}, once);
+    Reply chosen = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 2}, {"choose", 43001}}); });
+    ASSERT_EQ(chosen.code, "success");
+    EXPECT_EQ(dataOf(chosen)["dropData"], Json::parse(R"([{"objectID":43001,"objectCount":500,"dropType":0}])"));
+    EXPECT_EQ(of(state, "diamond"), 60);
+    EXPECT_EQ(of(state, "gold"), 600);
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_dup"}, {{{"actID", 30}, {"topupID", 2}}, "activity_award_dup"}},
+            once);
+
+    // Type 13: one top-up of at least row 1's amount opens every row, each once.
+    blocks["31"]["complete"]["100"] = 1;
+    for (const int tier : {1, 2}) {
+        ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 31}, {"topupID", tier}}); }).code, "success") << tier;
+        refused(state, {{{{"actID", 31}, {"topupID", tier}}, "activity_award_dup"}}, once);
+    }
+    EXPECT_EQ(of(state, "diamond"), 75);
+    EXPECT_EQ(of(state, "gold"), 1300);
+
+    // Type 6: the row pays once its `accu` reaches its `number`.
+    blocks["32"]["1"]["accu"] = 10;
+    Reply joined = on(state, [&](Json& s) { return join(s, {{"actID", 32}, {"joinID", 1}, {"choose", 43001}}); });
+    ASSERT_EQ(joined.code, "success");
+    EXPECT_EQ(dataOf(joined)["activityDB"]["32"]["1"]["awardNum"], 1);
+    EXPECT_EQ(of(state, "gold"), 6300);
+    refused(state, {{{{"actID", 32}, {"joinID", 1}}, "activity_award_dup"}}, join);
+}
+
 }  // namespace

@@ -125,6 +125,24 @@ bool wellFormedCode(const std::optional<std::string>& code) {
            std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// The type of the request's activity in the configuration's control entries; 0 when unlisted.
+int64_t typeOf(const Json& config, const Json& params) {
+    const Json* control = JsonField::find(config, "activityControlConfig");
+    const Json* entry = control ? JsonField::find(*control, JsonField::shownTextAt(params, "actID")) : nullptr;
+    return entry ? JsonField::wholeOr(*entry, "tp", 0) : 0;
+}
+
+// What a claim pays: every slot of the row, or with `choose` only the slot of that type id
+// (null when the row has no such slot, so a made-up choice pays nothing).
+std::optional<Json> claimDrops(const Json& row, const Json& params) {
+    Json drops = slotDrops(row);
+    const auto chosen = JsonField::wholeAt(params, "choose");
+    if (!chosen) return drops;
+    for (const Json& drop : drops)
+        if (JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
+    return std::nullopt;
+}
+
 Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
     RoleLedger::creditDrops(state, data[dropsField]);
     return Reply::success(data);
@@ -169,7 +187,9 @@ void ActivityAnswers::registerActs(ActTable& table) const {
              {"Activity.checkVip", &ActivityAnswers::checkVip},
              {"Activity.takeLoginGift", &ActivityAnswers::takeLoginGift},
              {"Mall.exchangeObject", &ActivityAnswers::exchangeObject},
-             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward}})
+             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward},
+             {"Activity.takeTopupOnceAward", &ActivityAnswers::takeTopupOnceAward},
+             {"Activity.takeJoinTimeAward", &ActivityAnswers::takeJoinTimeAward}})
         table.add(name, [this, claim = claim](ActCall& c) {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -373,6 +393,57 @@ Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const
         return Reply::error("activity_award_not_reached");
     taken[std::to_string(*tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto tier = JsonField::wholeAt(params, "topupID");
+    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    const int64_t type = typeOf(config, params);
+    const std::optional<Json> drops = row ? claimDrops(*row, params) : std::nullopt;
+    if (!drops || (type != 3 && type != 13)) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    const Json& complete = objectIn(progress, "complete");
+    Json& taken = objectIn(progress, "awardNum");
+    const std::string key = std::to_string(*tier);
+    if (type == 3) {
+        // A tier pays up to number_of_times claims: after `number` single top-ups of its
+        // amount when it names one, else once for each such top-up.
+        const int64_t claims = JsonField::wholeOr(taken, key, 0);
+        const int64_t done = JsonField::wholeOr(complete, JsonField::shownTextAt(*row, "Recharge_number"), 0);
+        const int64_t needed = JsonField::wholeOr(*row, "number", 0);
+        if (claims >= JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_award_dup");
+        if (needed > 0 ? done < needed : done <= claims) return Reply::error("activity_award_not_reached");
+        taken[key] = claims + 1;
+    } else {
+        // One single top-up of at least the first row's amount opens every row, once each.
+        const Json* first = JsonField::find(*rows, "1");
+        const int64_t least = first ? JsonField::wholeOr(*first, "Recharge_number", 0) : 0;
+        bool reached = false;
+        for (auto it = complete.begin(); it != complete.end(); ++it)
+            reached = reached || (JsonField::whole(Json(it.key())).value_or(0) >= least && JsonField::whole(it.value()).value_or(0) > 0);
+        if (taken.contains(key)) return Reply::error("activity_award_dup");
+        if (!reached) return Reply::error("activity_award_not_reached");
+        taken[key] = 1;
+    }
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", *drops}});
+}
+
+Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const auto joinID = JsonField::wholeAt(params, "joinID");
+    const Json* row = rows && joinID ? rowWith(*rows, "number_1", *joinID) : nullptr;
+    const std::optional<Json> drops = row ? claimDrops(*row, params) : std::nullopt;
+    if (!drops) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& entry = objectIn(progress, std::to_string(*joinID).c_str());
+    if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(*row, "number", 0))
+        return Reply::error("activity_award_not_reached");
+    entry["awardNum"] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", *drops}});
 }
 
 Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now) const {

@@ -26,6 +26,12 @@
 //       once a day while it has days left
 //   "takeTopupAccuAward" {actID, topupID} -> {activityDB, dropData}: a total top-up tier
 //       (number_1) whose Recharge_number the activity's `accu` reaches, once
+//   "takeTopupOnceAward" {actID, topupID, choose?} -> {activityDB, dropData}: a single top-up
+//       tier (number_1): of a repeated tier (type 3) up to its number_of_times, each after a
+//       top-up of its Recharge_number (or after `number` of them); of a once-each tier (type
+//       13) once, after one top-up of at least the first row's amount
+//   "takeJoinTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a row (number_1)
+//       whose `accu` reaches its `number`, once; `choose` pays only the chosen slot
 //   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
 //   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
 //   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
@@ -97,6 +103,10 @@ public:
     Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply takeTopupAccuAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
                              int64_t now) const;
+    Reply takeTopupOnceAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
+    Reply takeJoinTimeAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                            int64_t now) const;
     Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;
