@@ -362,4 +362,100 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
     refused(state, {{{{"actID", 32}, {"joinID", 1}}, "activity_award_dup"}}, join);
 }
 
+// The server-marked days, consumption rows, choice tiers, monthly fund and referral tiers.
+TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnceWhenEarned) {
+    const Json pets = {{"rewardid1", {45116, 45117}}, {"reward_number1", {1, 1}}, {"rewardid2", {45118}}, {"reward_number2", {2}}};
+    Json rows = {
+        {"activityControlConfig",
+         {{"40", {{"tp", 11}}}, {"41", {{"tp", 12}}}, {"42", {{"tp", 14}}}, {"43", {{"tp", 107}}},
+          {"44", {{"tp", 112}, {"to_end_time", "20261231000000"}}}, {"45", {{"tp", 8}}}}},
+        {"activityCaseConfig",
+         {{"40", {{"1", {{"number_1", 1}, {"item_id", 45115}, {"consumption_number", 5}, {"optional", 1},
+                         {"rewardid1", 43001}, {"reward_number1", 100}, {"rewardid2", 43501}, {"reward_number2", 7}}}}},
+          {"41", {{"1", {{"number_1", 1}, {"Recharge_number", 100}, {"optional", 2}}}, {"2", {{"number_1", 2}, {"Recharge_number", 100}}}}},
+          {"42", {{"1", {{"number_1", 1}, {"rewardid1", 43501}, {"reward_number1", 3}}}}},
+          {"43", {{"1", {{"rewardid1", 43501}, {"reward_number1", 11}}}, {"2", {{"rewardid1", 43001}, {"reward_number1", 22}}}}},
+          {"44", {{"1", {{"id", 1}, {"topup", 98}, {"days", 3}, {"objId", 43501}, {"objNum", 40}}},
+                  {"2", {{"id", 2}, {"topup", 98}, {"days", 4}, {"objId", 43501}, {"objNum", 40}}},
+                  {"3", {{"id", 3}, {"topup", 198}, {"days", 1}, {"objId", 43501}, {"objNum", 80}}}}},
+          {"45", {{"1", {{"ID", 1}, {"number_of_times", 3}, {"rewardid1", 43501}, {"reward_number1", 9}}}}}}}};
+    rows["activityCaseConfig"]["41"]["1"].update(pets);
+    rows["activityCaseConfig"]["41"]["2"].update(pets);
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    Json& blocks = daily(state)["activityDB"];
+    blocks["40"] = {{"1", {{"awardNum", 0}, {"objects", {{"45115", 4}}}}}};
+    blocks["41"] = {{"accu", 100}};
+    blocks["42"] = {{"complete", {{"1", {{"s", 0}}}}}};
+    blocks["43"] = {{"day", 2}, {"take", {{"3", {{"s", 1}}}}}};
+    blocks["44"] = {{"buy", {"98"}}};
+    daily(state)["promotionDB"]["data"] = {{"1", {{"s", 0}, {"v", 2}}}};
+
+    using Claim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    const auto by = [&](Claim claim) { return [&, claim](Json& s, const Json& p) { return (answers.*claim)(s, p, rows, kNoon); }; };
+    struct Case {
+        Claim claim;
+        Json params;
+        const char* code;
+    };
+    // Each refused while not earned, badly chosen or unknown, the role unchanged.
+    for (const Case& c : std::vector<Case>{
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}}, "activity_join_choose"},
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}, {"choose", 43001}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 41}, {"joinID", 1}, {"choose", 43001}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1}}, {"chooses", {45116}}}, "activity_join_choose"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 2}}, {"chooses", {45118, 45116}}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 1}}, {"chooses", {45116, 45117}}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 1}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 2}}, "common_game_praram"},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 2}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 1}}, "common_game_praram"},
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 2}}, "activity_award_not_reached"},  // 3 days passed
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 3}}, "activity_award_not_reached"},  // fund not bought
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 9}}, "common_game_praram"},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 45}, {"promotionID", 1}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 44}, {"promotionID", 1}}, "common_game_praram"}})
+        refused(state, {{c.params, c.code}}, by(c.claim));
+
+    blocks["40"]["1"]["objects"]["45115"] = 5;
+    blocks["42"]["complete"]["1"]["s"] = 1;
+    blocks["43"]["take"]["2"] = {{"s", 1}};
+    daily(state)["promotionDB"]["data"]["1"]["s"] = 1;
+    // Each pays what it names, once.
+    struct Paid {
+        Claim claim;
+        Json params;
+        Json drops;
+    };
+    for (const Paid& c : std::vector<Paid>{
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}, {"choose", 43501}}, {{43501, 7}}},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {2, 1}}, {"chooses", {45118, 45117}}}, {{45118, 2}, {45117, 1}}},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 2}}, {{45116, 1}, {45117, 1}}},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 1}}, {{43501, 3}}},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 2}}, {{43501, 11}}},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 3}}, {{43001, 22}}},
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 1}}, {{43501, 40}}},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 45}, {"promotionID", 1}}, {{43501, 9}}}}) {
+        Reply reply = on(state, [&](Json& s) { return by(c.claim)(s, c.params); });
+        ASSERT_EQ(reply.code, "success") << c.params.dump();
+        Json drops = Json::array();
+        for (const Json& d : dataOf(reply)["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+        EXPECT_EQ(drops, c.drops) << c.params.dump();
+        refused(state, {{c.params, "activity_award_dup"}}, by(c.claim));
+    }
+    EXPECT_EQ(of(state, "diamond"), 7 + 3 + 11 + 40 + 9);
+    EXPECT_EQ(of(state, "gold"), 100 + 22);
+    EXPECT_EQ(state["itemDB"], Json({{"45116", 1}, {"45117", 2}, {"45118", 2}}));
+    EXPECT_EQ(daily(state)["activityDB"]["44"]["award"], Json({1}));
+    EXPECT_EQ(daily(state)["promotionDB"]["data"]["1"]["s"], 2);
+}
+
+TEST_F(ActivityAnswersTest, TheConfigurationIsTheWorldFoldersAndAMissingOneIsAnError) {
+    const Reply answered = ActivityAnswers::queryActivityConfig(Json{{"code", "success"}, {"data", config()}});
+    ASSERT_EQ(answered.code, "success");
+    EXPECT_EQ(dataOf(answered), config());
+    for (const Json& canned : {Json(), Json::object(), Json{{"data", "broken"}}})
+        EXPECT_EQ(ActivityAnswers::queryActivityConfig(canned).code, "common_server_error") << canned.dump();
+}
+
 }  // namespace
