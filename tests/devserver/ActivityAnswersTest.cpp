@@ -294,8 +294,8 @@ TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenE
 // Single top-up tiers and join rows, on a small configuration of one activity of each type.
 TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndNoMore) {
     const Json rows = {
-        {"activityControlConfig", {{"30", {{"activity", 30}, {"tp", 3}}}, {"31", {{"activity", 31}, {"tp", 13}}},
-                                   {"32", {{"activity", 32}, {"tp", 6}}}, {"4", {{"activity", 4}, {"tp", 4}}}}},
+        {"activityControlConfig", {{"1", {{"activity", 30}, {"tp", 3}}}, {"2", {{"activity", 31}, {"tp", 13}}},
+                                   {"3", {{"activity", 32}, {"tp", 6}}}, {"4", {{"activity", 4}, {"tp", 4}}}}},
         {"activityCaseConfig",
          {{"30", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"number_of_times", 2}, {"rewardid1", 43501}, {"reward_number1", 30}}},
                   {"2", {{"number_1", 2}, {"Recharge_number", 300}, {"number", 2}, {"number_of_times", 1},
@@ -367,8 +367,9 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
     const Json pets = {{"rewardid1", {45116, 45117}}, {"reward_number1", {1, 1}}, {"rewardid2", {45118}}, {"reward_number2", {2}}};
     Json rows = {
         {"activityControlConfig",
-         {{"40", {{"tp", 11}}}, {"41", {{"tp", 12}}}, {"42", {{"tp", 14}}}, {"43", {{"tp", 107}}},
-          {"44", {{"tp", 112}, {"to_end_time", "20261231000000"}}}, {"45", {{"tp", 8}}}}},
+         {{"1", {{"activity", 40}, {"tp", 11}}}, {"2", {{"activity", 41}, {"tp", 12}}}, {"3", {{"activity", 42}, {"tp", 14}}},
+          {"4", {{"activity", 43}, {"tp", 107}}}, {"5", {{"activity", 44}, {"tp", 112}, {"to_end_time", "20261231000000"}}},
+          {"6", {{"activity", 45}, {"tp", 8}}}}},
         {"activityCaseConfig",
          {{"40", {{"1", {{"number_1", 1}, {"item_id", 45115}, {"consumption_number", 5}, {"optional", 1},
                          {"rewardid1", 43001}, {"reward_number1", 100}, {"rewardid2", 43501}, {"reward_number2", 7}}}}},

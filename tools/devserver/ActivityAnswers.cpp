@@ -130,10 +130,20 @@ bool wellFormedCode(const std::optional<std::string>& code) {
            std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-// The type of the request's activity in the configuration's control entries; 0 when unlisted.
-int64_t typeOf(const Json& config, const Json& params) {
+// The control entry of the request's activity (the entry whose `activity` is its `actID`);
+// null when unlisted.
+const Json* controlOf(const Json& config, const Json& params) {
+    const auto actID = JsonField::wholeAt(params, "actID");
     const Json* control = JsonField::find(config, "activityControlConfig");
-    const Json* entry = control ? JsonField::find(*control, JsonField::shownTextAt(params, "actID")) : nullptr;
+    if (!actID || !control || !control->is_object()) return nullptr;
+    for (auto it = control->begin(); it != control->end(); ++it)
+        if (JsonField::wholeOr(it.value(), "activity", -1) == *actID) return &it.value();
+    return nullptr;
+}
+
+// The type (`tp`) of the request's activity; 0 when unlisted.
+int64_t typeOf(const Json& config, const Json& params) {
+    const Json* entry = controlOf(config, params);
     return entry ? JsonField::wholeOr(*entry, "tp", 0) : 0;
 }
 
@@ -595,9 +605,8 @@ Reply ActivityAnswers::takeMonthFundAward(Json& state, const Json& params, const
     const Json* rows = rowsOf(config, params);
     const auto slot = JsonField::wholeAt(params, "slot");
     const Json* row = rows && slot ? rowWith(*rows, "id", *slot) : nullptr;
-    const Json* control = JsonField::find(config, "activityControlConfig");
-    const Json* entry = control ? JsonField::find(*control, JsonField::shownTextAt(params, "actID")) : nullptr;
-    if (!row || !entry || typeOf(config, params) != 112) return Reply::error("common_game_praram");
+    const Json* entry = controlOf(config, params);
+    if (!row || !entry || JsonField::wholeOr(*entry, "tp", 0) != 112) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& award = listIn(progress, "award");
