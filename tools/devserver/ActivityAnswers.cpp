@@ -484,7 +484,7 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         const int64_t least = first ? JsonField::wholeOr(*first, "Recharge_number", 0) : 0;
         bool reached = false;
         for (auto it = complete.begin(); it != complete.end(); ++it)
-            reached = reached || (JsonField::whole(Json(it.key())).value_or(0) >= least && JsonField::whole(it.value()).value_or(0) > 0);
+            reached = reached || (JsonField::wholeFromText(it.key()).value_or(0) >= least && JsonField::whole(it.value()).value_or(0) > 0);
         if (taken.contains(key)) return Reply::error("activity_award_dup");
         if (!reached) return Reply::error("activity_award_not_reached");
         taken[key] = 1;
