@@ -314,10 +314,11 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
              {{{"actID", 31}, {"topupID", 1}}, "activity_award_not_reached"}},
             once);
     ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
-    Json& blocks = daily(state)["activityDB"];
-    blocks["30"] = {{"complete", {{"60", 1}, {"300", 1}}}};
-    blocks["31"] = {{"complete", {{"60", 3}}}};
-    blocks["32"] = {{"1", {{"accu", 9}, {"awardNum", 0}}}};
+    // Read afresh each time: a success replaces the role's record.
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["30"] = {{"complete", {{"60", 1}, {"300", 1}}}};
+    blocks()["31"] = {{"complete", {{"60", 3}}}};
+    blocks()["32"] = {{"1", {{"accu", 9}, {"awardNum", 0}}}};
 
     // Type 3 without `number`: one claim for each top-up of the amount, at most number_of_times.
     Reply first = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); });
@@ -331,7 +332,7 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
              {{{"actID", 32}, {"joinID", 1}}, "activity_award_not_reached"},
              {{{"actID", 32}, {"joinID", 2}}, "common_game_praram"}},
             [&](Json& s, const Json& p) { return p.contains("joinID") ? join(s, p) : once(s, p); });
-    blocks["30"]["complete"] = {{"60", 5}, {"300", 2}};
+    blocks()["30"]["complete"] = {{"60", 5}, {"300", 2}};
     ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); }).code, "success");
     // With `number`: after two top-ups, only the chosen slot is paid.
     refused(state, {{{{"actID", 30}, {"topupID", 2}, {"choose", 45115}}, "common_game_praram"}}, once);
@@ -345,7 +346,7 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
             once);
 
     // Type 13: one top-up of at least row 1's amount opens every row, each once.
-    blocks["31"]["complete"]["100"] = 1;
+    blocks()["31"]["complete"]["100"] = 1;
     for (const int tier : {1, 2}) {
         ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 31}, {"topupID", tier}}); }).code, "success") << tier;
         refused(state, {{{{"actID", 31}, {"topupID", tier}}, "activity_award_dup"}}, once);
@@ -354,7 +355,7 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
     EXPECT_EQ(of(state, "gold"), 1300);
 
     // Type 6: the row pays once its `accu` reaches its `number`.
-    blocks["32"]["1"]["accu"] = 10;
+    blocks()["32"]["1"]["accu"] = 10;
     Reply joined = on(state, [&](Json& s) { return join(s, {{"actID", 32}, {"joinID", 1}, {"choose", 43001}}); });
     ASSERT_EQ(joined.code, "success");
     EXPECT_EQ(dataOf(joined)["activityDB"]["32"]["1"]["awardNum"], 1);
@@ -384,12 +385,12 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
     rows["activityCaseConfig"]["41"]["2"].update(pets);
     Json state = role(0);
     ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
-    Json& blocks = daily(state)["activityDB"];
-    blocks["40"] = {{"1", {{"awardNum", 0}, {"objects", {{"45115", 4}}}}}};
-    blocks["41"] = {{"accu", 100}};
-    blocks["42"] = {{"complete", {{"1", {{"s", 0}}}}}};
-    blocks["43"] = {{"day", 2}, {"take", {{"3", {{"s", 1}}}}}};
-    blocks["44"] = {{"buy", {"98"}}};
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["40"] = {{"1", {{"awardNum", 0}, {"objects", {{"45115", 4}}}}}};
+    blocks()["41"] = {{"accu", 100}};
+    blocks()["42"] = {{"complete", {{"1", {{"s", 0}}}}}};
+    blocks()["43"] = {{"day", 2}, {"take", {{"3", {{"s", 1}}}}}};
+    blocks()["44"] = {{"buy", {"98"}}};
     daily(state)["promotionDB"]["data"] = {{"1", {{"s", 0}, {"v", 2}}}};
 
     using Claim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
@@ -418,9 +419,9 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
              {&ActivityAnswers::takePromotionGift, {{"actID", 44}, {"promotionID", 1}}, "common_game_praram"}})
         refused(state, {{c.params, c.code}}, by(c.claim));
 
-    blocks["40"]["1"]["objects"]["45115"] = 5;
-    blocks["42"]["complete"]["1"]["s"] = 1;
-    blocks["43"]["take"]["2"] = {{"s", 1}};
+    blocks()["40"]["1"]["objects"]["45115"] = 5;
+    blocks()["42"]["complete"]["1"]["s"] = 1;
+    blocks()["43"]["take"]["2"] = {{"s", 1}};
     daily(state)["promotionDB"]["data"]["1"]["s"] = 1;
     // Each pays what it names, once.
     struct Paid {
@@ -439,8 +440,9 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
              {&ActivityAnswers::takePromotionGift, {{"actID", 45}, {"promotionID", 1}}, {{43501, 9}}}}) {
         Reply reply = on(state, [&](Json& s) { return by(c.claim)(s, c.params); });
         ASSERT_EQ(reply.code, "success") << c.params.dump();
+        const Json data = dataOf(reply);
         Json drops = Json::array();
-        for (const Json& d : dataOf(reply)["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+        for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
         EXPECT_EQ(drops, c.drops) << c.params.dump();
         refused(state, {{c.params, "activity_award_dup"}}, by(c.claim));
     }
