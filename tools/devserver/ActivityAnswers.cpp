@@ -124,6 +124,14 @@ const Json* rowWith(const Json& rows, const char* field, int64_t value, std::opt
     return nullptr;
 }
 
+// The reward row of the request's activity whose `field` is the request's `param`; null
+// without one.
+const Json* rowFor(const Json& config, const Json& params, const char* param, const char* field) {
+    const Json* rows = rowsOf(config, params);
+    const auto id = JsonField::wholeAt(params, param);
+    return rows && id ? rowWith(*rows, field, *id) : nullptr;
+}
+
 // A code a player types: 4 to 16 letters and digits.
 bool wellFormedCode(const std::optional<std::string>& code) {
     return code && code->size() >= 4 && code->size() <= 16 &&
@@ -179,13 +187,6 @@ int64_t timeOf(const std::string& text) {
     tm.tm_sec = std::stoi(text.substr(12, 2));
     tm.tm_isdst = -1;
     return static_cast<int64_t>(std::mktime(&tm));
-}
-
-// The first run of digits in `text` as a number; 0 without one.
-int64_t firstNumberIn(const std::string& text) {
-    const auto begin = std::find_if(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    const auto end = std::find_if(begin, text.end(), [](unsigned char c) { return std::isdigit(c) == 0; });
-    return begin == end ? 0 : std::stoll(std::string(begin, std::min(end, begin + 18)));
 }
 
 // A day the world marked claimable ({s 1}) becomes taken ({s 2}); other states refuse.
@@ -381,29 +382,27 @@ Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& con
 }
 
 Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto day = JsonField::wholeAt(params, "day");
-    const Json* row = rows && day ? rowWith(*rows, "number_days", *day) : nullptr;
+    const Json* row = rowFor(config, params, "day", "number_days");
+    const int64_t day = row ? JsonField::wholeOr(params, "day", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     progress["day"] = db["registerDay"];
-    if (*day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
+    if (day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
     Json& taken = listIn(progress, "take");
-    if (listHas(taken, *day)) return Reply::error("activity_login_gift_dup");
-    taken.push_back(*day);
+    if (listHas(taken, day)) return Reply::error("activity_login_gift_dup");
+    taken.push_back(day);
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
 }
 
 Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto exchangeID = JsonField::wholeAt(params, "exchangeID");
-    const Json* row = rows && exchangeID ? rowWith(*rows, "number_1", *exchangeID) : nullptr;
+    const Json* row = rowFor(config, params, "exchangeID", "number_1");
+    const int64_t exchangeID = row ? JsonField::wholeOr(params, "exchangeID", 0) : 0;
     const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
     if (!row || times < 1) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    const std::string key = std::to_string(*exchangeID);
+    const std::string key = std::to_string(exchangeID);
     const int64_t made = JsonField::wholeOr(progress, key, 0);
     if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
     Json spent = Json::object();
@@ -442,24 +441,22 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
 }
 
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto tier = JsonField::wholeAt(params, "topupID");
-    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& taken = objectIn(progress, "awardNum");
-    if (taken.contains(std::to_string(*tier))) return Reply::error("activity_award_dup");
+    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
         return Reply::error("activity_award_not_reached");
-    taken[std::to_string(*tier)] = 1;
+    taken[std::to_string(tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto tier = JsonField::wholeAt(params, "topupID");
-    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     const int64_t type = typeOf(config, params);
     if (!row || (type != 3 && type != 13)) return Reply::error("common_game_praram");
     const Json slots = slotDrops(*row);
@@ -468,7 +465,7 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     const Json& complete = objectIn(progress, "complete");
     Json& taken = objectIn(progress, "awardNum");
-    const std::string key = std::to_string(*tier);
+    const std::string key = std::to_string(tier);
     if (type == 3) {
         // A tier pays up to number_of_times claims: after `number` single top-ups of its
         // amount when it names one, else once for each such top-up.
@@ -480,7 +477,7 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         taken[key] = claims + 1;
     } else {
         // One single top-up of at least the first row's amount opens every row, once each.
-        const Json* first = JsonField::find(*rows, "1");
+        const Json* first = JsonField::find(*rowsOf(config, params), "1");
         const int64_t least = first ? JsonField::wholeOr(*first, "Recharge_number", 0) : 0;
         bool reached = false;
         for (auto it = complete.begin(); it != complete.end(); ++it)
@@ -493,15 +490,14 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
 }
 
 Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto joinID = JsonField::wholeAt(params, "joinID");
-    const Json* row = rows && joinID ? rowWith(*rows, "number_1", *joinID) : nullptr;
+    const Json* row = rowFor(config, params, "joinID", "number_1");
+    const int64_t joinID = row ? JsonField::wholeOr(params, "joinID", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
     const Json slots = slotDrops(*row);
     if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    Json& entry = objectIn(progress, std::to_string(*joinID).c_str());
+    Json& entry = objectIn(progress, std::to_string(joinID).c_str());
     if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(*row, "number", 0))
         return Reply::error("activity_award_not_reached");
@@ -518,15 +514,14 @@ Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
 }
 
 Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto joinID = JsonField::wholeAt(params, "joinID");
-    const Json* row = rows && joinID ? rowWith(*rows, "number_1", *joinID) : nullptr;
+    const Json* row = rowFor(config, params, "joinID", "number_1");
+    const int64_t joinID = row ? JsonField::wholeOr(params, "joinID", 0) : 0;
     if (!row || typeOf(config, params) != 11) return Reply::error("common_game_praram");
     const Json slots = slotDrops(*row);
     if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    Json& entry = objectIn(progress, std::to_string(*joinID).c_str());
+    Json& entry = objectIn(progress, std::to_string(joinID).c_str());
     if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
     const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(*row, "item_id"), 0);
     if (used < JsonField::wholeOr(*row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
@@ -535,9 +530,8 @@ Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const 
 }
 
 Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto tier = JsonField::wholeAt(params, "topupID");
-    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     if (!row || typeOf(config, params) != 12) return Reply::error("common_game_praram");
     // A group is a slot N whose id list holds an id; a fixed tier pays group 1, a choice
     // tier the id chosen in each group it asks for: one group (`optional` 1) or all (2).
@@ -569,23 +563,22 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& taken = objectIn(progress, "awardNum");
-    if (taken.contains(std::to_string(*tier))) return Reply::error("activity_award_dup");
+    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
         return Reply::error("activity_award_not_reached");
-    taken[std::to_string(*tier)] = 1;
+    taken[std::to_string(tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
 }
 
 Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto day = JsonField::wholeAt(params, "topupID");
-    const Json* row = rows && day ? rowWith(*rows, "number_1", *day) : nullptr;
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t day = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     if (!row || typeOf(config, params) != 14) return Reply::error("common_game_praram");
     const Json slots = slotDrops(*row);
     if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(*day))) return Reply::error(fault);
+    if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(day))) return Reply::error(fault);
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(slots, params)}});
 }
 
@@ -602,33 +595,31 @@ Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, c
 }
 
 Reply ActivityAnswers::takeMonthFundAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto slot = JsonField::wholeAt(params, "slot");
-    const Json* row = rows && slot ? rowWith(*rows, "id", *slot) : nullptr;
+    const Json* row = rowFor(config, params, "slot", "id");
+    const int64_t slot = row ? JsonField::wholeOr(params, "slot", 0) : 0;
     const Json* entry = controlOf(config, params);
     if (!row || !entry || JsonField::wholeOr(*entry, "tp", 0) != 112) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& award = listIn(progress, "award");
-    if (listHas(award, *slot)) return Reply::error("activity_award_dup");
+    if (listHas(award, slot)) return Reply::error("activity_award_dup");
     // A bought fund pays a row once its days have passed since the end, whole days rounded up.
     const int64_t end = timeOf(JsonField::textOr(*entry, "to_end_time", ""));
     const int64_t passed = now > end ? (now - end + kSecondsADay - 1) / kSecondsADay : 0;
     if (!listHas(listIn(progress, "buy"), JsonField::wholeOr(*row, "topup", -1)) || end == 0 ||
         JsonField::wholeOr(*row, "days", 0) > passed)
         return Reply::error("activity_award_not_reached");
-    award.push_back(*slot);
+    award.push_back(slot);
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", dropsOf(Json{{"i", Json::array({(*row)["objId"]})}, {"c", Json::array({(*row)["objNum"]})}}, "i", "c")}});
 }
 
 Reply ActivityAnswers::takePromotionGift(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto tier = JsonField::wholeAt(params, "promotionID");
-    const Json* row = rows && tier ? rowWith(*rows, "ID", *tier) : nullptr;
+    const Json* row = rowFor(config, params, "promotionID", "ID");
+    const int64_t tier = row ? JsonField::wholeOr(params, "promotionID", 0) : 0;
     if (!row || typeOf(config, params) != 8) return Reply::error("common_game_praram");
     Json& promotion = record(state, now)["promotionDB"];
     Json& tiers = objectIn(promotion, "data");
-    const std::string key = std::to_string(*tier);
+    const std::string key = std::to_string(tier);
     const int64_t mark = JsonField::wholeOr(JsonField::find(tiers, key), "s", 0);
     if (mark == 2) return Reply::error("activity_award_dup");
     if (mark != 1) return Reply::error("activity_award_not_reached");
