@@ -189,6 +189,27 @@ int64_t timeOf(const std::string& text) {
     return static_cast<int64_t>(std::mktime(&tm));
 }
 
+// A claim of a slot row (`number_1` the request's `param`) of an activity of one of `types`
+// (none: any): the row, its id, what it pays and, when it cannot be paid as asked, why.
+struct SlotClaim {
+    const Json* row = nullptr;
+    int64_t id = 0;
+    Json drops;
+    const char* fault = "common_game_praram";
+};
+
+SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {}) {
+    SlotClaim claim;
+    claim.row = rowFor(config, params, param, "number_1");
+    const int64_t type = typeOf(config, params);
+    if (!claim.row || (types.size() > 0 && std::find(types.begin(), types.end(), type) == types.end())) return claim;
+    claim.id = JsonField::wholeOr(params, param, 0);
+    const Json slots = slotDrops(*claim.row);
+    claim.fault = choiceFault(*claim.row, params, slots);
+    claim.drops = claimDrops(slots, params);
+    return claim;
+}
+
 // A day the world marked claimable ({s 1}) becomes taken ({s 2}); other states refuse.
 const char* takeMarkedDay(Json& days, const std::string& day) {
     const int64_t mark = JsonField::wholeOr(JsonField::find(days, day), "s", 0);
@@ -455,12 +476,11 @@ Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "topupID", "number_1");
-    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
+    const SlotClaim claim = slotClaim(config, params, "topupID", {3, 13});
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t tier = claim.id;
     const int64_t type = typeOf(config, params);
-    if (!row || (type != 3 && type != 13)) return Reply::error("common_game_praram");
-    const Json slots = slotDrops(*row);
-    if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     const Json& complete = objectIn(progress, "complete");
@@ -470,9 +490,9 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         // A tier pays up to number_of_times claims: after `number` single top-ups of its
         // amount when it names one, else once for each such top-up.
         const int64_t claims = JsonField::wholeOr(taken, key, 0);
-        const int64_t done = JsonField::wholeOr(complete, JsonField::shownTextAt(*row, "Recharge_number"), 0);
-        const int64_t needed = JsonField::wholeOr(*row, "number", 0);
-        if (claims >= JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_award_dup");
+        const int64_t done = JsonField::wholeOr(complete, JsonField::shownTextAt(row, "Recharge_number"), 0);
+        const int64_t needed = JsonField::wholeOr(row, "number", 0);
+        if (claims >= JsonField::wholeOr(row, "number_of_times", 0)) return Reply::error("activity_award_dup");
         if (needed > 0 ? done < needed : done <= claims) return Reply::error("activity_award_not_reached");
         taken[key] = claims + 1;
     } else {
@@ -486,23 +506,22 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         if (!reached) return Reply::error("activity_award_not_reached");
         taken[key] = 1;
     }
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(slots, params)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "joinID", "number_1");
-    const int64_t joinID = row ? JsonField::wholeOr(params, "joinID", 0) : 0;
-    if (!row) return Reply::error("common_game_praram");
-    const Json slots = slotDrops(*row);
-    if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
+    const SlotClaim claim = slotClaim(config, params, "joinID");
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t joinID = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& entry = objectIn(progress, std::to_string(joinID).c_str());
     if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
-    if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(*row, "number", 0))
+    if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(row, "number", 0))
         return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(slots, params)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
@@ -514,19 +533,18 @@ Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
 }
 
 Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "joinID", "number_1");
-    const int64_t joinID = row ? JsonField::wholeOr(params, "joinID", 0) : 0;
-    if (!row || typeOf(config, params) != 11) return Reply::error("common_game_praram");
-    const Json slots = slotDrops(*row);
-    if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
+    const SlotClaim claim = slotClaim(config, params, "joinID", {11});
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t joinID = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& entry = objectIn(progress, std::to_string(joinID).c_str());
     if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
-    const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(*row, "item_id"), 0);
-    if (used < JsonField::wholeOr(*row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
+    const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(row, "item_id"), 0);
+    if (used < JsonField::wholeOr(row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(slots, params)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -571,15 +589,13 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
 }
 
 Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "topupID", "number_1");
-    const int64_t day = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
-    if (!row || typeOf(config, params) != 14) return Reply::error("common_game_praram");
-    const Json slots = slotDrops(*row);
-    if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
+    const SlotClaim claim = slotClaim(config, params, "topupID", {14});
+    if (claim.fault) return Reply::error(claim.fault);
+    const int64_t day = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(day))) return Reply::error(fault);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(slots, params)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
