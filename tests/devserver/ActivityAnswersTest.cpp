@@ -291,4 +291,174 @@ TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenE
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
 }
 
+// Single top-up tiers and join rows, on a small configuration of one activity of each type.
+TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndNoMore) {
+    const Json rows = {
+        {"activityControlConfig", {{"1", {{"activity", 30}, {"tp", 3}}}, {"2", {{"activity", 31}, {"tp", 13}}},
+                                   {"3", {{"activity", 32}, {"tp", 6}}}, {"4", {{"activity", 4}, {"tp", 4}}}}},
+        {"activityCaseConfig",
+         {{"30", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"number_of_times", 2}, {"rewardid1", 43501}, {"reward_number1", 30}}},
+                  {"2", {{"number_1", 2}, {"Recharge_number", 300}, {"number", 2}, {"number_of_times", 1},
+                         {"rewardid1", 43501}, {"reward_number1", 100}, {"rewardid2", 43001}, {"reward_number2", 500}}}}},
+          {"31", {{"1", {{"number_1", 1}, {"Recharge_number", 100}, {"rewardid1", 43501}, {"reward_number1", 10}}},
+                  {"2", {{"number_1", 2}, {"rewardid1", 43001}, {"reward_number1", 700}, {"rewardid2", 43501}, {"reward_number2", 5}}}}},
+          {"32", {{"1", {{"number_1", 1}, {"type", 1}, {"number", 10}, {"rewardid1", 43001}, {"reward_number1", 5000}}}}},
+          {"4", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"rewardid1", 43501}, {"reward_number1", 1}}}}}}}};
+    Json state = role(0);
+    const auto once = [&](Json& s, const Json& p) { return answers.takeTopupOnceAward(s, p, rows, kNoon); };
+    const auto join = [&](Json& s, const Json& p) { return answers.takeJoinTimeAward(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 30}, {"topupID", 9}}, "common_game_praram"},
+             {{{"actID", 4}, {"topupID", 1}}, "common_game_praram"},  // an accumulated tier is not a single one
+             {{{"actID", 31}, {"topupID", 1}}, "activity_award_not_reached"}},
+            once);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    // Read afresh each time: a success replaces the role's record.
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["30"] = {{"complete", {{"60", 1}, {"300", 1}}}};
+    blocks()["31"] = {{"complete", {{"60", 3}}}};
+    blocks()["32"] = {{"1", {{"accu", 9}, {"awardNum", 0}}}};
+
+    // Type 3 without `number`: one claim for each top-up of the amount, at most number_of_times.
+    Reply first = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(dataOf(first)["activityDB"]["30"]["awardNum"]["1"], 1);
+    EXPECT_EQ(of(state, "diamond"), 30);
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 30}, {"topupID", 2}}, "activity_award_not_reached"},  // one top-up of two needed
+             {{{"actID", 31}, {"topupID", 2}}, "activity_award_not_reached"},  // smaller top-ups open nothing
+             {{{"actID", 32}, {"joinID", 1}}, "activity_award_not_reached"},
+             {{{"actID", 32}, {"joinID", 2}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return p.contains("joinID") ? join(s, p) : once(s, p); });
+    blocks()["30"]["complete"] = {{"60", 5}, {"300", 2}};
+    ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); }).code, "success");
+    // With `number`: after two top-ups, only the chosen slot is paid.
+    refused(state, {{{{"actID", 30}, {"topupID", 2}, {"choose", 45115}}, "common_game_praram"}}, once);
+    Reply chosen = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 2}, {"choose", 43001}}); });
+    ASSERT_EQ(chosen.code, "success");
+    EXPECT_EQ(dataOf(chosen)["dropData"], Json::parse(R"([{"objectID":43001,"objectCount":500,"dropType":0}])"));
+    EXPECT_EQ(of(state, "diamond"), 60);
+    EXPECT_EQ(of(state, "gold"), 600);
+    refused(state,
+            {{{{"actID", 30}, {"topupID", 1}}, "activity_award_dup"}, {{{"actID", 30}, {"topupID", 2}}, "activity_award_dup"}},
+            once);
+
+    // Type 13: one top-up of at least row 1's amount opens every row, each once.
+    blocks()["31"]["complete"]["100"] = 1;
+    for (const int tier : {1, 2}) {
+        ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 31}, {"topupID", tier}}); }).code, "success") << tier;
+        refused(state, {{{{"actID", 31}, {"topupID", tier}}, "activity_award_dup"}}, once);
+    }
+    EXPECT_EQ(of(state, "diamond"), 75);
+    EXPECT_EQ(of(state, "gold"), 1300);
+
+    // Type 6: the row pays once its `accu` reaches its `number`.
+    blocks()["32"]["1"]["accu"] = 10;
+    Reply joined = on(state, [&](Json& s) { return join(s, {{"actID", 32}, {"joinID", 1}, {"choose", 43001}}); });
+    ASSERT_EQ(joined.code, "success");
+    EXPECT_EQ(dataOf(joined)["activityDB"]["32"]["1"]["awardNum"], 1);
+    EXPECT_EQ(of(state, "gold"), 6300);
+    refused(state, {{{{"actID", 32}, {"joinID", 1}}, "activity_award_dup"}}, join);
+}
+
+// The server-marked days, consumption rows, choice tiers, monthly fund and referral tiers.
+TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnceWhenEarned) {
+    const Json pets = {{"rewardid1", {45116, 45117}}, {"reward_number1", {1, 1}}, {"rewardid2", {45118}}, {"reward_number2", {2}}};
+    Json rows = {
+        {"activityControlConfig",
+         {{"1", {{"activity", 40}, {"tp", 11}}}, {"2", {{"activity", 41}, {"tp", 12}}}, {"3", {{"activity", 42}, {"tp", 14}}},
+          {"4", {{"activity", 43}, {"tp", 107}}}, {"5", {{"activity", 44}, {"tp", 112}, {"to_end_time", "20261231000000"}}},
+          {"6", {{"activity", 45}, {"tp", 8}}}}},
+        {"activityCaseConfig",
+         {{"40", {{"1", {{"number_1", 1}, {"item_id", 45115}, {"consumption_number", 5}, {"optional", 1},
+                         {"rewardid1", 43001}, {"reward_number1", 100}, {"rewardid2", 43501}, {"reward_number2", 7}}}}},
+          {"41", {{"1", {{"number_1", 1}, {"Recharge_number", 100}, {"optional", 2}}}, {"2", {{"number_1", 2}, {"Recharge_number", 100}}}}},
+          {"42", {{"1", {{"number_1", 1}, {"rewardid1", 43501}, {"reward_number1", 3}}}}},
+          {"43", {{"1", {{"rewardid1", 43501}, {"reward_number1", 11}}}, {"2", {{"rewardid1", 43001}, {"reward_number1", 22}}}}},
+          {"44", {{"1", {{"id", 1}, {"topup", 98}, {"days", 3}, {"objId", 43501}, {"objNum", 40}}},
+                  {"2", {{"id", 2}, {"topup", 98}, {"days", 4}, {"objId", 43501}, {"objNum", 40}}},
+                  {"3", {{"id", 3}, {"topup", 198}, {"days", 1}, {"objId", 43501}, {"objNum", 80}}}}},
+          {"45", {{"1", {{"ID", 1}, {"number_of_times", 3}, {"rewardid1", 43501}, {"reward_number1", 9}}}}}}}};
+    rows["activityCaseConfig"]["41"]["1"].update(pets);
+    rows["activityCaseConfig"]["41"]["2"].update(pets);
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["40"] = {{"1", {{"awardNum", 0}, {"objects", {{"45115", 4}}}}}};
+    blocks()["41"] = {{"accu", 100}};
+    blocks()["42"] = {{"complete", {{"1", {{"s", 0}}}}}};
+    blocks()["43"] = {{"day", 2}, {"take", {{"3", {{"s", 1}}}}}};
+    blocks()["44"] = {{"buy", {"98"}}};
+    daily(state)["promotionDB"]["data"] = {{"1", {{"s", 0}, {"v", 2}}}};
+
+    using Claim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    const auto by = [&](Claim claim) { return [&, claim](Json& s, const Json& p) { return (answers.*claim)(s, p, rows, kNoon); }; };
+    struct Case {
+        Claim claim;
+        Json params;
+        const char* code;
+    };
+    // Each refused while not earned, badly chosen or unknown, the role unchanged.
+    for (const Case& c : std::vector<Case>{
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}}, "activity_join_choose"},
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}, {"choose", 43001}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 41}, {"joinID", 1}, {"choose", 43001}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1}}, {"chooses", {45116}}}, "activity_join_choose"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 2}}, {"chooses", {45118, 45116}}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 1}}, {"chooses", {45116, 45117}}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 1}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 2}}, "common_game_praram"},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 2}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 1}}, "common_game_praram"},
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 2}}, "activity_award_not_reached"},  // 3 days passed
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 3}}, "activity_award_not_reached"},  // fund not bought
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 9}}, "common_game_praram"},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 45}, {"promotionID", 1}}, "activity_award_not_reached"},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 44}, {"promotionID", 1}}, "common_game_praram"}})
+        refused(state, {{c.params, c.code}}, by(c.claim));
+
+    blocks()["40"]["1"]["objects"]["45115"] = 5;
+    blocks()["42"]["complete"]["1"]["s"] = 1;
+    blocks()["43"]["take"]["2"] = {{"s", 1}};
+    daily(state)["promotionDB"]["data"]["1"]["s"] = 1;
+    // Each pays what it names, once.
+    struct Paid {
+        Claim claim;
+        Json params;
+        Json drops;
+    };
+    for (const Paid& c : std::vector<Paid>{
+             {&ActivityAnswers::takeUserTimeAward, {{"actID", 40}, {"joinID", 1}, {"choose", 43501}}, {{43501, 7}}},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {2, 1}}, {"chooses", {45118, 45117}}}, {{45118, 2}, {45117, 1}}},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 2}}, {{45116, 1}, {45117, 1}}},
+             {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 1}}, {{43501, 3}}},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 2}}, {{43501, 11}}},
+             {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 3}}, {{43001, 22}}},
+             {&ActivityAnswers::takeMonthFundAward, {{"actID", 44}, {"slot", 1}}, {{43501, 40}}},
+             {&ActivityAnswers::takePromotionGift, {{"actID", 45}, {"promotionID", 1}}, {{43501, 9}}}}) {
+        Reply reply = on(state, [&](Json& s) { return by(c.claim)(s, c.params); });
+        ASSERT_EQ(reply.code, "success") << c.params.dump();
+        const Json data = dataOf(reply);
+        Json drops = Json::array();
+        for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+        EXPECT_EQ(drops, c.drops) << c.params.dump();
+        refused(state, {{c.params, "activity_award_dup"}}, by(c.claim));
+    }
+    EXPECT_EQ(of(state, "diamond"), 7 + 3 + 11 + 40 + 9);
+    EXPECT_EQ(of(state, "gold"), 100 + 22);
+    EXPECT_EQ(state["itemDB"], Json({{"45116", 1}, {"45117", 2}, {"45118", 2}}));
+    EXPECT_EQ(daily(state)["activityDB"]["44"]["award"], Json({1}));
+    EXPECT_EQ(daily(state)["promotionDB"]["data"]["1"]["s"], 2);
+}
+
+TEST_F(ActivityAnswersTest, TheConfigurationIsTheWorldFoldersAndAMissingOneIsAnError) {
+    const Reply answered = ActivityAnswers::queryActivityConfig(Json{{"code", "success"}, {"data", config()}});
+    ASSERT_EQ(answered.code, "success");
+    EXPECT_EQ(dataOf(answered), config());
+    for (const Json& canned : {Json(), Json::object(), Json{{"data", "broken"}}})
+        EXPECT_EQ(ActivityAnswers::queryActivityConfig(canned).code, "common_server_error") << canned.dump();
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
@@ -23,6 +24,7 @@ using platform::JsonField;
 
 constexpr int64_t kGold = 43001;
 constexpr int64_t kDiamond = 43501;
+constexpr int64_t kSecondsADay = 86400;
 // The world's gift codes: the web promotion's code pays its reward (the Control value
 // spread_web_reward_id), the welcome code gold.
 constexpr const char* kWebCode = "WEBGIFT";
@@ -81,19 +83,22 @@ Json dropsOf(const Json& row, const char* ids, const char* counts) {
     return drops;
 }
 
-// The drops of a configuration reward row: slots rewardidN / reward_numberN, each one id
-// and count or a list of each.
+// The drops of slot `n` of a configuration reward row: rewardidN / reward_numberN, one id
+// and count or a list of each (a group of alternatives).
+Json groupDrops(const Json& row, int64_t n) {
+    const Json* ids = JsonField::find(row, "rewardid" + std::to_string(n));
+    const Json* counts = JsonField::find(row, "reward_number" + std::to_string(n));
+    if (!ids || !counts) return Json::array();
+    return dropsOf(Json{{"i", ids->is_array() ? *ids : Json::array({*ids})},
+                        {"c", counts->is_array() ? *counts : Json::array({*counts})}},
+                   "i", "c");
+}
+
+// The drops of every slot of a configuration reward row.
 Json slotDrops(const Json& row) {
     Json drops = Json::array();
-    for (int n = 1; n <= 30; ++n) {
-        const Json* ids = JsonField::find(row, "rewardid" + std::to_string(n));
-        const Json* counts = JsonField::find(row, "reward_number" + std::to_string(n));
-        if (!ids || !counts) continue;
-        const Json idList = ids->is_array() ? *ids : Json::array({*ids});
-        const Json countList = counts->is_array() ? *counts : Json::array({*counts});
-        Json slot = dropsOf(Json{{"i", idList}, {"c", countList}}, "i", "c");
-        for (Json& drop : slot) drops.push_back(std::move(drop));
-    }
+    for (int n = 1; n <= 30; ++n)
+        for (Json& drop : groupDrops(row, n)) drops.push_back(std::move(drop));
     return drops;
 }
 
@@ -119,10 +124,99 @@ const Json* rowWith(const Json& rows, const char* field, int64_t value, std::opt
     return nullptr;
 }
 
+// The reward row of the request's activity whose `field` is the request's `param`; null
+// without one.
+const Json* rowFor(const Json& config, const Json& params, const char* param, const char* field) {
+    const Json* rows = rowsOf(config, params);
+    const auto id = JsonField::wholeAt(params, param);
+    return rows && id ? rowWith(*rows, field, *id) : nullptr;
+}
+
 // A code a player types: 4 to 16 letters and digits.
 bool wellFormedCode(const std::optional<std::string>& code) {
     return code && code->size() >= 4 && code->size() <= 16 &&
            std::all_of(code->begin(), code->end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// The control entry of the request's activity (the entry whose `activity` is its `actID`);
+// null when unlisted.
+const Json* controlOf(const Json& config, const Json& params) {
+    const auto actID = JsonField::wholeAt(params, "actID");
+    const Json* control = JsonField::find(config, "activityControlConfig");
+    if (!actID || !control || !control->is_object()) return nullptr;
+    for (auto it = control->begin(); it != control->end(); ++it)
+        if (JsonField::wholeOr(it.value(), "activity", -1) == *actID) return &it.value();
+    return nullptr;
+}
+
+// The type (`tp`) of the request's activity; 0 when unlisted.
+int64_t typeOf(const Json& config, const Json& params) {
+    const Json* entry = controlOf(config, params);
+    return entry ? JsonField::wholeOr(*entry, "tp", 0) : 0;
+}
+
+// Why a claim of `row` cannot be paid as asked: a choice row (`optional` 1) claimed without
+// `choose`, or a `choose` that is none of the row's slots; null when it can.
+const char* choiceFault(const Json& row, const Json& params, const Json& drops) {
+    const auto chosen = JsonField::wholeAt(params, "choose");
+    if (!chosen) return JsonField::wholeOr(row, "optional", 0) == 1 ? "activity_join_choose" : nullptr;
+    const bool offered = std::any_of(drops.begin(), drops.end(), [&](const Json& d) { return JsonField::whole(d["objectID"]) == *chosen; });
+    return offered ? nullptr : "common_game_praram";
+}
+
+// What a claim pays: every slot of the row, or with `choose` only the slot of that type id.
+Json claimDrops(const Json& drops, const Json& params) {
+    const auto chosen = JsonField::wholeAt(params, "choose");
+    if (!chosen) return drops;
+    for (const Json& drop : drops)
+        if (JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
+    return Json::array();
+}
+
+// The seconds of a 14-character activity time (yyyymmddhhmmss, the world's local clock); 0
+// when it is not one.
+int64_t timeOf(const std::string& text) {
+    if (text.size() != 14 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return 0;
+    std::tm tm{};
+    tm.tm_year = std::stoi(text.substr(0, 4)) - 1900;
+    tm.tm_mon = std::stoi(text.substr(4, 2)) - 1;
+    tm.tm_mday = std::stoi(text.substr(6, 2));
+    tm.tm_hour = std::stoi(text.substr(8, 2));
+    tm.tm_min = std::stoi(text.substr(10, 2));
+    tm.tm_sec = std::stoi(text.substr(12, 2));
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&tm));
+}
+
+// A claim of a slot row (`number_1` the request's `param`) of an activity of one of `types`
+// (none: any): the row, its id, what it pays and, when it cannot be paid as asked, why.
+struct SlotClaim {
+    const Json* row = nullptr;
+    int64_t id = 0;
+    Json drops;
+    const char* fault = "common_game_praram";
+};
+
+SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {}) {
+    SlotClaim claim;
+    claim.row = rowFor(config, params, param, "number_1");
+    const int64_t type = typeOf(config, params);
+    if (!claim.row || (types.size() > 0 && std::find(types.begin(), types.end(), type) == types.end())) return claim;
+    claim.id = JsonField::wholeOr(params, param, 0);
+    const Json slots = slotDrops(*claim.row);
+    claim.fault = choiceFault(*claim.row, params, slots);
+    claim.drops = claimDrops(slots, params);
+    return claim;
+}
+
+// A day the world marked claimable ({s 1}) becomes taken ({s 2}); other states refuse.
+const char* takeMarkedDay(Json& days, const std::string& day) {
+    const int64_t mark = JsonField::wholeOr(JsonField::find(days, day), "s", 0);
+    if (mark == 2) return "activity_award_dup";
+    if (mark != 1) return "activity_award_not_reached";
+    days[day] = {{"s", 2}};
+    return nullptr;
 }
 
 Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
@@ -159,6 +253,7 @@ ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
 
 void ActivityAnswers::registerActs(ActTable& table) const {
     table.add("Daily.queryDailyDB", [this](ActCall& c) { return queryDailyDB(c); });
+    table.add("Activity.queryActivityConfig", [](ActCall& c) { return queryActivityConfig(c.canned); });
     table.add("Activity.takeVipDailyAward", [this](ActCall& c) { return takeVipDailyAward(c.state, c.context.now); });
     table.add("Activity.buyVipWeeklyAward",
               [this](ActCall& c) { return buyVipWeeklyAward(c.state, ActParams::of(c.params), c.context.now); });
@@ -169,7 +264,15 @@ void ActivityAnswers::registerActs(ActTable& table) const {
              {"Activity.checkVip", &ActivityAnswers::checkVip},
              {"Activity.takeLoginGift", &ActivityAnswers::takeLoginGift},
              {"Mall.exchangeObject", &ActivityAnswers::exchangeObject},
-             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward}})
+             {"Activity.takeTopupAccuAward", &ActivityAnswers::takeTopupAccuAward},
+             {"Activity.takeTopupOnceAward", &ActivityAnswers::takeTopupOnceAward},
+             {"Activity.takeJoinTimeAward", &ActivityAnswers::takeJoinTimeAward},
+             {"Activity.takeUserTimeAward", &ActivityAnswers::takeUserTimeAward},
+             {"Activity.takeTopupAccuAwardMultiple", &ActivityAnswers::takeTopupAccuAwardMultiple},
+             {"Activity.takeTopupOnceGreaterAndTimeAward", &ActivityAnswers::takeTopupOnceGreaterAndTimeAward},
+             {"Activity.takeRoleLevelLoginGift", &ActivityAnswers::takeRoleLevelLoginGift},
+             {"Activity.takeMonthFundAward", &ActivityAnswers::takeMonthFundAward},
+             {"Activity.takePromotionGift", &ActivityAnswers::takePromotionGift}})
         table.add(name, [this, claim = claim](ActCall& c) {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -300,29 +403,27 @@ Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& con
 }
 
 Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto day = JsonField::wholeAt(params, "day");
-    const Json* row = rows && day ? rowWith(*rows, "number_days", *day) : nullptr;
+    const Json* row = rowFor(config, params, "day", "number_days");
+    const int64_t day = row ? JsonField::wholeOr(params, "day", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     progress["day"] = db["registerDay"];
-    if (*day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
+    if (day > JsonField::wholeOr(db, "registerDay", 1)) return Reply::error("activity_login_gift_day");
     Json& taken = listIn(progress, "take");
-    if (listHas(taken, *day)) return Reply::error("activity_login_gift_dup");
-    taken.push_back(*day);
+    if (listHas(taken, day)) return Reply::error("activity_login_gift_dup");
+    taken.push_back(day);
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
 }
 
 Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto exchangeID = JsonField::wholeAt(params, "exchangeID");
-    const Json* row = rows && exchangeID ? rowWith(*rows, "number_1", *exchangeID) : nullptr;
+    const Json* row = rowFor(config, params, "exchangeID", "number_1");
+    const int64_t exchangeID = row ? JsonField::wholeOr(params, "exchangeID", 0) : 0;
     const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
     if (!row || times < 1) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    const std::string key = std::to_string(*exchangeID);
+    const std::string key = std::to_string(exchangeID);
     const int64_t made = JsonField::wholeOr(progress, key, 0);
     if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
     Json spent = Json::object();
@@ -361,18 +462,185 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
 }
 
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* rows = rowsOf(config, params);
-    const auto tier = JsonField::wholeAt(params, "topupID");
-    const Json* row = rows && tier ? rowWith(*rows, "number_1", *tier) : nullptr;
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& taken = objectIn(progress, "awardNum");
-    if (taken.contains(std::to_string(*tier))) return Reply::error("activity_award_dup");
+    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
         return Reply::error("activity_award_not_reached");
-    taken[std::to_string(*tier)] = 1;
+    taken[std::to_string(tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+}
+
+Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const SlotClaim claim = slotClaim(config, params, "topupID", {3, 13});
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t tier = claim.id;
+    const int64_t type = typeOf(config, params);
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    const Json& complete = objectIn(progress, "complete");
+    Json& taken = objectIn(progress, "awardNum");
+    const std::string key = std::to_string(tier);
+    if (type == 3) {
+        // A tier pays up to number_of_times claims: after `number` single top-ups of its
+        // amount when it names one, else once for each such top-up.
+        const int64_t claims = JsonField::wholeOr(taken, key, 0);
+        const int64_t done = JsonField::wholeOr(complete, JsonField::shownTextAt(row, "Recharge_number"), 0);
+        const int64_t needed = JsonField::wholeOr(row, "number", 0);
+        if (claims >= JsonField::wholeOr(row, "number_of_times", 0)) return Reply::error("activity_award_dup");
+        if (needed > 0 ? done < needed : done <= claims) return Reply::error("activity_award_not_reached");
+        taken[key] = claims + 1;
+    } else {
+        // One single top-up of at least the first row's amount opens every row, once each.
+        const Json* first = JsonField::find(*rowsOf(config, params), "1");
+        const int64_t least = first ? JsonField::wholeOr(*first, "Recharge_number", 0) : 0;
+        bool reached = false;
+        for (auto it = complete.begin(); it != complete.end(); ++it)
+            reached = reached || (JsonField::wholeFromText(it.key()).value_or(0) >= least && JsonField::whole(it.value()).value_or(0) > 0);
+        if (taken.contains(key)) return Reply::error("activity_award_dup");
+        if (!reached) return Reply::error("activity_award_not_reached");
+        taken[key] = 1;
+    }
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+}
+
+Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const SlotClaim claim = slotClaim(config, params, "joinID");
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t joinID = claim.id;
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& entry = objectIn(progress, std::to_string(joinID).c_str());
+    if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(row, "number", 0))
+        return Reply::error("activity_award_not_reached");
+    entry["awardNum"] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+}
+
+Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
+    // A folder whose configuration is missing or broken must not look like a world that
+    // runs no activity.
+    const Json* data = JsonField::find(canned, "data");
+    if (!data || !data->is_object()) return Reply::error("common_server_error");
+    return Reply::success(*data);
+}
+
+Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const SlotClaim claim = slotClaim(config, params, "joinID", {11});
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json& row = *claim.row;
+    const int64_t joinID = claim.id;
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& entry = objectIn(progress, std::to_string(joinID).c_str());
+    if (JsonField::wholeOr(entry, "awardNum", 0) > 0) return Reply::error("activity_award_dup");
+    const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(row, "item_id"), 0);
+    if (used < JsonField::wholeOr(row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
+    entry["awardNum"] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+}
+
+Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* row = rowFor(config, params, "topupID", "number_1");
+    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
+    if (!row || typeOf(config, params) != 12) return Reply::error("common_game_praram");
+    // A group is a slot N whose id list holds an id; a fixed tier pays group 1, a choice
+    // tier the id chosen in each group it asks for: one group (`optional` 1) or all (2).
+    const auto group = [&](int64_t n) { return groupDrops(*row, n); };
+    const int64_t optional = JsonField::wholeOr(*row, "optional", 0);
+    Json drops = Json::array();
+    if (optional == 0) {
+        drops = group(1);
+    } else {
+        const Json* groups = JsonField::find(params, "groups");
+        const Json* chooses = JsonField::find(params, "chooses");
+        int64_t counted = 0;
+        for (int64_t n = 1; n <= 30; ++n) counted += group(n).empty() ? 0 : 1;
+        const size_t wanted = optional == 1 ? 1 : static_cast<size_t>(counted);
+        if (!groups || !chooses || !groups->is_array() || !chooses->is_array() || groups->size() != chooses->size() ||
+            groups->size() != wanted)
+            return Reply::error("activity_join_choose");
+        std::vector<int64_t> seen;
+        for (size_t k = 0; k < groups->size(); ++k) {
+            const int64_t n = JsonField::whole((*groups)[k]).value_or(0);
+            const auto chosen = JsonField::whole((*chooses)[k]);
+            const Json offered = group(n);
+            const auto pick = std::find_if(offered.begin(), offered.end(), [&](const Json& d) { return JsonField::whole(d["objectID"]) == chosen; });
+            if (pick == offered.end() || std::find(seen.begin(), seen.end(), n) != seen.end()) return Reply::error("common_game_praram");
+            seen.push_back(n);
+            drops.push_back(*pick);
+        }
+    }
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& taken = objectIn(progress, "awardNum");
+    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
+        return Reply::error("activity_award_not_reached");
+    taken[std::to_string(tier)] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
+}
+
+Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const SlotClaim claim = slotClaim(config, params, "topupID", {14});
+    if (claim.fault) return Reply::error(claim.fault);
+    const int64_t day = claim.id;
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(day))) return Reply::error(fault);
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+}
+
+Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    // Day 2 pays the reward set "1", day 3 the set "2".
+    const Json* rows = rowsOf(config, params);
+    const auto day = JsonField::wholeAt(params, "day");
+    const Json* set = rows && day && (*day == 2 || *day == 3) ? JsonField::find(*rows, std::to_string(*day - 1)) : nullptr;
+    if (!set || typeOf(config, params) != 107) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    if (const char* fault = takeMarkedDay(objectIn(progress, "take"), std::to_string(*day))) return Reply::error(fault);
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*set)}});
+}
+
+Reply ActivityAnswers::takeMonthFundAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* row = rowFor(config, params, "slot", "id");
+    const int64_t slot = row ? JsonField::wholeOr(params, "slot", 0) : 0;
+    const Json* entry = controlOf(config, params);
+    if (!row || !entry || JsonField::wholeOr(*entry, "tp", 0) != 112) return Reply::error("common_game_praram");
+    Json& db = record(state, now);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& award = listIn(progress, "award");
+    if (listHas(award, slot)) return Reply::error("activity_award_dup");
+    // A bought fund pays a row once its days have passed since the end, whole days rounded up.
+    const int64_t end = timeOf(JsonField::textOr(*entry, "to_end_time", ""));
+    const int64_t passed = now > end ? (now - end + kSecondsADay - 1) / kSecondsADay : 0;
+    if (!listHas(listIn(progress, "buy"), JsonField::wholeOr(*row, "topup", -1)) || end == 0 ||
+        JsonField::wholeOr(*row, "days", 0) > passed)
+        return Reply::error("activity_award_not_reached");
+    award.push_back(slot);
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", dropsOf(Json{{"i", Json::array({(*row)["objId"]})}, {"c", Json::array({(*row)["objNum"]})}}, "i", "c")}});
+}
+
+Reply ActivityAnswers::takePromotionGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* row = rowFor(config, params, "promotionID", "ID");
+    const int64_t tier = row ? JsonField::wholeOr(params, "promotionID", 0) : 0;
+    if (!row || typeOf(config, params) != 8) return Reply::error("common_game_praram");
+    Json& promotion = record(state, now)["promotionDB"];
+    Json& tiers = objectIn(promotion, "data");
+    const std::string key = std::to_string(tier);
+    const int64_t mark = JsonField::wholeOr(JsonField::find(tiers, key), "s", 0);
+    if (mark == 2) return Reply::error("activity_award_dup");
+    if (mark != 1) return Reply::error("activity_award_not_reached");
+    tiers[key]["s"] = 2;
+    return paid(state, {{"promotionDB", promotion}, {"dropData", slotDrops(*row)}});
 }
 
 Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now) const {

@@ -26,6 +26,27 @@
 //       once a day while it has days left
 //   "takeTopupAccuAward" {actID, topupID} -> {activityDB, dropData}: a total top-up tier
 //       (number_1) whose Recharge_number the activity's `accu` reaches, once
+//   "takeTopupOnceAward" {actID, topupID, choose?} -> {activityDB, dropData}: a single top-up
+//       tier (number_1): of a repeated tier (type 3) up to its number_of_times, each after a
+//       top-up of its Recharge_number (or after `number` of them); of a once-each tier (type
+//       13) once, after one top-up of at least the first row's amount
+//   "takeJoinTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a row (number_1)
+//       whose `accu` reaches its `number`, once; `choose` pays only the chosen slot
+//   "takeUserTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a consumption row
+//       (type 11) whose `objects` reach its consumption_number of item_id, once
+//   "takeTopupAccuAwardMultiple" {actID, topupID, groups?, chooses?} -> {activityDB, dropData}:
+//       a total top-up tier of type 12, once its `accu` reaches Recharge_number: group 1, or
+//       the id chosen in one group (`optional` 1) or in every group (2)
+//   "takeTopupOnceGreaterAndTimeAward" {actID, topupID, choose?} -> {activityDB, dropData}: a
+//       day (type 14) the world marked claimable in `complete`, once
+//   "takeRoleLevelLoginGift" {actID, day} -> {activityDB, dropData}: day 2 or 3 of the level
+//       login gift (sets "1" and "2") when marked claimable in `take`, once
+//   "takeMonthFundAward" {actID, slot} -> {activityDB, dropData}: a monthly fund row (`id`) of
+//       a bought fund (`buy` holds its `topup`), its `days` after the end time, once
+//   "takePromotionGift" {actID, promotionID} -> {promotionDB, dropData}: a referral tier
+//       (`ID`) whose record in promotionDB `data` is claimable, once
+//   "queryActivityConfig" -> the world folder's configuration; refused with
+//       "common_server_error" when the folder has none
 //   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
 //   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
 //   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
@@ -52,7 +73,8 @@
 // "role_diamond_not_enough", "activity_check_dup", "activity_goldmine_max",
 // "activity_goldmine_round", "activity_hp_hour", "activity_hp_dup", the fund's own codes,
 // "activity_rebate_none", "activity_login_gift_day", "activity_login_gift_dup",
-// "activity_exchange_max", "activity_exchange_cond", the month cards' "activity_mcard_not_exist",
+// "activity_exchange_max", "activity_exchange_cond", "activity_join_choose" (a choice row
+// claimed without its choice), the month cards' "activity_mcard_not_exist",
 // "_expire" and "_dup", the gift codes' "activity_giftcode_format", "_invalid" and
 // "_used_type", and a missing or unknown id with "common_game_praram". The tables are
 // read once; the answers keep nothing of their own.
@@ -97,6 +119,23 @@ public:
     Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply takeTopupAccuAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
                              int64_t now) const;
+    Reply takeTopupOnceAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
+    Reply takeJoinTimeAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                            int64_t now) const;
+    static Reply queryActivityConfig(const platform::Json& canned);
+    Reply takeUserTimeAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                            int64_t now) const;
+    Reply takeTopupAccuAwardMultiple(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                                     int64_t now) const;
+    Reply takeTopupOnceGreaterAndTimeAward(platform::Json& state, const platform::Json& params,
+                                           const platform::Json& config, int64_t now) const;
+    Reply takeRoleLevelLoginGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                                 int64_t now) const;
+    Reply takeMonthFundAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
+    Reply takePromotionGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                            int64_t now) const;
     Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;

@@ -262,6 +262,8 @@ TEST_F(ActivityRepliesTest, ARefusedRequestChangesNothing) {
     ASSERT_EQ(played("queryDailyDB").replies, 1);
     setDiamonds(0);
     const Json mine = stored("goldMineDB");
+    const Json progress = stored("activityDB");
+    const Json promotion = stored("promotionDB");
     const int64_t gold = g_selfModel->getGold();
     for (const auto& [key, params, code] : std::vector<std::tuple<std::string, Json, std::string>>{
              {"takeGoldMineBox", Json::object(), "activity_goldmine_round"},
@@ -269,6 +271,14 @@ TEST_F(ActivityRepliesTest, ARefusedRequestChangesNothing) {
              {"useGiftCode", {{"giftCode", "NOSUCHCODE"}}, "activity_giftcode_invalid"},
              {"takeChargeRebateAward", Json::object(), "activity_rebate_none"},
              {"buyFund", Json::object(), "activity_fund_vip"},
+             {"takeTopupOnceAward", {{"actID", 3}, {"topupID", 1}}, "activity_award_not_reached"},
+             {"takeJoinTimeAward", {{"actID", 7}, {"joinID", 1}}, "activity_award_not_reached"},
+             {"takeMonthFundAward", {{"actID", 112}, {"slot", 1}}, "activity_award_not_reached"},
+             {"takeRoleLevelLoginGift", {{"actID", 8027}, {"day", 2}}, "common_game_praram"},
+             {"takeTopupAccuAwardMultiple", {{"actID", 12}, {"topupID", 1}}, "common_game_praram"},
+             {"takeTopupOnceGreaterAndTimeAward", {{"actID", 14}, {"topupID", 1}}, "common_game_praram"},
+             {"takeUserTimeAward", {{"actID", 11}, {"joinID", 1}}, "common_game_praram"},
+             {"takePromotionGift", {{"actID", 8}, {"promotionID", 1}}, "common_game_praram"},
          }) {
         Heard heard = played(key, params);
         EXPECT_EQ(heard.replies, 0) << key;
@@ -276,6 +286,8 @@ TEST_F(ActivityRepliesTest, ARefusedRequestChangesNothing) {
         EXPECT_TRUE(showsText(g_svrManager->getErrorText(code))) << key << " floats " << code;
     }
     EXPECT_EQ(stored("goldMineDB"), mine);
+    EXPECT_EQ(stored("activityDB"), progress);
+    EXPECT_EQ(stored("promotionDB"), promotion);
     EXPECT_EQ(stored("topupDB")["10207"]["s"], 0);
     EXPECT_EQ(g_selfModel->getGold(), gold);
     EXPECT_EQ(rewardDialogs, 0);
