@@ -219,6 +219,7 @@ Json ActivityManager::getActivityConfig() const {
 }
 
 bool ActivityManager::isActivity107Open() const { return !_secondSort->is_null(); }
+bool ActivityManager::isActivity108Open() const { return getActivity108ActID().has_value(); }
 
 std::optional<Json> ActivityManager::getActivityActID(int64_t tp) const {
     std::optional<Json> found;

@@ -88,7 +88,7 @@ public:
     bool isActivityOpen(int64_t tp) const;
     // The last hub list found a level login gift.
     bool isActivity107Open() const;
-    bool isActivity108Open() const { return getActivity108ActID().has_value(); }
+    bool isActivity108Open() const;
     // Today's normal check-in of activity 1 can be taken.
     bool isDailySignOpen() const;
     // A charge rebate waits to be taken.

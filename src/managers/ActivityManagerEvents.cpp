@@ -310,9 +310,10 @@ void ActivityManager::setSeverActivity(const Json& block) {
         return;
     }
     Json info = block;
-    info["day"] = getSevenActivityDay() + 1;
+    const int64_t day = getSevenActivityDay() + 1;
+    info["day"] = day;
     setValue("_sevenActivity", info);
-    if (info["day"].get<int64_t>() > kSevenShownUntil) return;
+    if (day > kSevenShownUntil) return;
     eventDays::applyStates(*this, kSeven, at(info, "sevenDB"));
     eventDays::applyBought(*this, at(info, "shopValue"));
 }
@@ -529,9 +530,11 @@ void ActivityManager::insertFestivalDBToData2(Json& row, const Json& record) {
 
 void ActivityManager::insertFestivalDBToData3(Json& row, const Json& record) {
     const Json& progress = record.is_object() ? recordAt(record, at(row, "number_1")) : nullJson();
-    row["accu"] = JsonField::wholeOr(progress, "accu", 0);
-    row["awardNum"] = JsonField::wholeOr(progress, "awardNum", 0);
-    row["isDraw"] = row["accu"].get<int64_t>() >= JsonField::wholeOr(row, "number", 0) && row["awardNum"].get<int64_t>() > 0;
+    const int64_t accu = JsonField::wholeOr(progress, "accu", 0);
+    const int64_t awardNum = JsonField::wholeOr(progress, "awardNum", 0);
+    row["accu"] = accu;
+    row["awardNum"] = awardNum;
+    row["isDraw"] = accu >= JsonField::wholeOr(row, "number", 0) && awardNum > 0;
 }
 
 void ActivityManager::insertFestivalDBToData4(Json& row, const Json& record) {

@@ -312,12 +312,13 @@ TEST_F(CannedPotions, EachPotionTakesItsItemAndRaisesItsEnergy) {
 
 namespace {
 
-// A canned gift that carries the role record beside its drops.
+// A canned gift that carries the role record beside its drops (under a key no act of the
+// world answers yet, so the canned reply is the answer).
 class CannedGift : public CannedGrants {
 protected:
     CannedGift()
         : CannedGrants({{"40531", 6}}, 200,
-                       {{"takeLoginGift",
+                       {{"recvMP",
                          {{"code", "success"},
                           {"data",
                            {{"roleDB", {{"gold", 1}, {"diamond", 1}}},
@@ -331,7 +332,7 @@ protected:
 // The client credits the drops on top of the record the reply carries: the record is the
 // one from before them, so that they count once.
 TEST_F(CannedGift, AGiftsRecordIsTheOneBeforeItsDrops) {
-    const Json data = walk({{"the gift", 0, params("Activity", "takeLoginGift"), "success",
+    const Json data = walk({{"the gift", 0, params("Friend", "recvMP"), "success",
                              {{"gold", 300}, {"itemDB/40531", 2}}}});
     EXPECT_EQ(data["roleDB"]["gold"], 5000);
     EXPECT_EQ(data["roleDB"]["diamond"], 200) << "the stored record, not the canned one";

@@ -244,10 +244,12 @@ TEST_F(ActivityRedPointsTest, TheVipGiftPromoterAndFirstRechargePoints) {
     EXPECT_FALSE(lit(8, 8));
     EXPECT_TRUE(lit(9, 9));
 
-    g_activityManager->setFirstGiftConfig(Json{{"isRecharged", true}, {"isDraw", false}});
+    // The first recharge's step and its progress: 1 recharged, 2 taken.
+    g_activityManager->setFirstGiftConfig(Json(10207));
+    g_activityManager->setData({{"topupDB", {{"10207", {{"s", 1}}}}}});
     EXPECT_TRUE(lit(105, 10207));
     EXPECT_FALSE(g_activityManager->isActivity105PrizeDraw());
-    g_activityManager->setFirstGiftConfig(Json{{"isRecharged", true}, {"isDraw", true}});
+    g_activityManager->setData({{"topupDB", {{"10207", {{"s", 2}}}}}});
     EXPECT_FALSE(lit(105, 10207));
     EXPECT_TRUE(g_activityManager->isActivity105PrizeDraw());
 }

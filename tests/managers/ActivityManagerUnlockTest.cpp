@@ -33,9 +33,10 @@ protected:
                {"1080", {{"accu", 0}, {"awardNum", Json::object()}}}}},
              {"registerDay", 9},
              {"topupRebate", {{"money", 6}}},
-             {"dailyDB", {{"fund", 0}}}});
-        // The first recharge taken: its entrance closes and the fund's opens.
-        g_activityManager->setFirstGiftConfig(Json{{"isRecharged", true}, {"isDraw", true}});
+             {"dailyDB", {{"fund", 0}}},
+             // The first recharge taken: its entrance closes and the fund's opens.
+             {"topupDB", {{"10207", {{"s", 2}}}}}});
+        g_activityManager->setFirstGiftConfig(Json(10207));
     }
     bool open(int64_t id) const { return g_systemModelManager->isSystemOpen(id).value_or(false); }
     bool red(int64_t id) const { return g_systemModelManager->isRedPoint(id); }

@@ -213,6 +213,8 @@ Reply RoleActs::roleCreate(ActCall& call) const {
         if (highest > 0) roleID = std::max(highest, worldRole) + 1;
     }
     Json state = newRole(context.addresses, name, face, roleID, context.now);
+    // The role's life starts now: the newcomer events count their days from here.
+    block(state, "roleDB")["registerTime"] = context.now;
     if (session && context.account && !session->addRole(context.account->id, context.gameID, state))
         return Reply::error("common_server_error").withMessage("devserver: the role could not be stored");
     Json reply = canned("Player", "roleCreate", context.addresses);

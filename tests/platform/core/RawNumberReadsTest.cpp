@@ -38,8 +38,6 @@ const Allowed kAllowed[] = {
     {"src/app/battleflow/BattleManagerResults.cpp", "change[\"level\"].get<int64_t>()",
      "the level change the result screen set itself (0 or 1)"},
     {"src/app/layer/LevelUpLayer.cpp", "get<int64_t>()", "the screen's own table, filled through JsonField"},
-    {"src/managers/ChatManager.cpp", "message[\"senderID\"].get<int64_t>()",
-     "the message the chat manager built, its sender read through JsonField"},
     {"src/serviceModel/SelfModel.cpp", "entry[\"place\"].get<int>()", "the demo's troop table is built into the program"},
     {"src/app/tips/TipOpeners.cpp", "page.get<int>()", "an opener's argument, made by the code that opens the dialog"},
     // Kind-checked reads that keep the number as it is stored, to show it or to key by it:
