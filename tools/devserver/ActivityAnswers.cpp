@@ -224,6 +224,19 @@ Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
     return Reply::success(data);
 }
 
+// A total top-up tier of the activity the request names, in the role's blocks `db`:
+// refused once taken or while the total is below the tier's `Recharge_number`, else
+// marked taken and paid `drops`.
+Reply payTopupTier(Json& state, Json& db, const Json& params, const Json& row, int64_t tier, Json drops) {
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    Json& taken = objectIn(progress, "awardNum");
+    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
+    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(row, "Recharge_number", 0))
+        return Reply::error("activity_award_not_reached");
+    taken[std::to_string(tier)] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", std::move(drops)}});
+}
+
 }  // namespace
 
 ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
@@ -465,14 +478,7 @@ Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const
     const Json* row = rowFor(config, params, "topupID", "number_1");
     const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
     if (!row) return Reply::error("common_game_praram");
-    Json& db = record(state, now);
-    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    Json& taken = objectIn(progress, "awardNum");
-    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
-    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
-        return Reply::error("activity_award_not_reached");
-    taken[std::to_string(tier)] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+    return payTopupTier(state, record(state, now), params, *row, tier, slotDrops(*row));
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -578,14 +584,7 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
             drops.push_back(*pick);
         }
     }
-    Json& db = record(state, now);
-    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
-    Json& taken = objectIn(progress, "awardNum");
-    if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
-    if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(*row, "Recharge_number", 0))
-        return Reply::error("activity_award_not_reached");
-    taken[std::to_string(tier)] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
+    return payTopupTier(state, record(state, now), params, *row, tier, std::move(drops));
 }
 
 Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
