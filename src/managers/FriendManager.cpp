@@ -1,6 +1,7 @@
 #include "managers/FriendManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,13 @@ std::optional<int64_t> firstNamed(const Json& block, const char* ids, const std:
         if (record && JsonField::textAt(*record, "name") == name) return id;
     }
     return std::nullopt;
+}
+
+// Changes a copy of the stored block `key` and stores it when `change` says so; nothing
+// while the block is absent.
+void changeBlock(FriendManager& store, const char* key, const std::function<bool(Json& block)>& change) {
+    Json block = store.getValue(key);
+    if (block.is_object() && change(block)) store.BaseManager::setValue(key, block);
 }
 
 Json byInterval(Json list) {
@@ -233,64 +241,62 @@ std::vector<int64_t> FriendManager::getMpRecvIDs() const {
 
 void FriendManager::addFriend(const Json& record) {
     const auto id = JsonField::wholeAt(record, "ID");
-    Json db = getValue(kFriendDB);
-    if (!id || !db.is_object()) return;
-    Json copy = record;
-    copy["ID"] = *id;
-    if (!holds(JsonField::find(db, "listDB"), *id)) db["listDB"].push_back(*id);
-    db["hots"][std::to_string(*id)] = std::move(copy);
-    BaseManager::setValue(kFriendDB, db);
+    if (!id) return;
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        Json copy = record;
+        copy["ID"] = *id;
+        if (!holds(&db["listDB"], *id)) db["listDB"].push_back(*id);
+        db["hots"][std::to_string(*id)] = std::move(copy);
+        return true;
+    });
 }
 
 void FriendManager::removeFriendByID(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    eraseFirst(db["listDB"], id);
-    db["hots"].erase(std::to_string(id));
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        eraseFirst(db["listDB"], id);
+        db["hots"].erase(std::to_string(id));
+        return true;
+    });
 }
 
 void FriendManager::addPlayerToBlacklist(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    if (isFriend(id)) {
+    const bool isFriendNow = isFriend(id);
+    std::optional<Json> recommended = isFriendNow ? std::nullopt : getRecommendPlayerInfo(id);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        if (!isFriendNow && !recommended) return false;
         db["blacklistDB"].push_back(id);
-        eraseFirst(db["listDB"], id);
-    } else if (auto recommended = getRecommendPlayerInfo(id)) {
-        db["blacklistDB"].push_back(id);
-        db["hots"][std::to_string(id)] = std::move(*recommended);
-    } else {
-        return;
-    }
-    BaseManager::setValue(kFriendDB, db);
+        if (isFriendNow)
+            eraseFirst(db["listDB"], id);
+        else
+            db["hots"][std::to_string(id)] = std::move(*recommended);
+        return true;
+    });
 }
 
 void FriendManager::removePlayerFromBlacklist(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object() || !eraseFirst(db["blacklistDB"], id)) return;
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) { return eraseFirst(db["blacklistDB"], id); });
 }
 
 void FriendManager::removeAskPlayerByID(int64_t id) {
-    Json db = getValue(kAskDB);
-    if (!db.is_object()) return;
-    eraseFirst(db["members"], id);
-    db["hots"].erase(std::to_string(id));
-    BaseManager::setValue(kAskDB, db);
+    changeBlock(*this, kAskDB, [&](Json& db) {
+        eraseFirst(db["members"], id);
+        db["hots"].erase(std::to_string(id));
+        return true;
+    });
 }
 
 void FriendManager::addSendMp(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    db["mpDB"]["mpSend"].push_back(id);
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        db["mpDB"]["mpSend"].push_back(id);
+        return true;
+    });
 }
 
 void FriendManager::recvMp(const std::vector<int64_t>& ids) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    Json& mp = db["mpDB"];
-    for (int64_t id : ids) eraseFirst(mp["mpRecv"], id);
-    mp["mpNum"] = JsonField::wholeOr(mp, "mpNum", 0) + static_cast<int64_t>(ids.size());
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        Json& mp = db["mpDB"];
+        for (int64_t id : ids) eraseFirst(mp["mpRecv"], id);
+        mp["mpNum"] = JsonField::wholeOr(mp, "mpNum", 0) + static_cast<int64_t>(ids.size());
+        return true;
+    });
 }
