@@ -48,10 +48,10 @@ public:
     int64_t getValue(const std::string& name) const;
     // The friend screens' red-point counts in `data`: MP gifts waiting (`friendMpNum`) and
     // friend requests waiting (`friendAskNum`). Between two heartbeats, which bring the
-    // server's values again, the friend replies move them before their callers hear (the
-    // request query sets the requests' count, each agreement or refusal lowers it by 1,
-    // each gift reply lowers the gifts' by 1) and the receive-all sets the gifts' to 0 as it
-    // sends. A count is never set below 0; an absent one, or one that is no number, reads 0.
+    // server's values again, the request query's reply sets the requests' count, and the
+    // friend view lowers a count by 1 on each agreement, refusal or gift reply and sets the
+    // gifts' to 0 as its receive-all sends. A count is never set below 0; an absent one, or
+    // one that is no number, reads 0.
     void setFriendMpNum(int64_t count);
     void setFriendAskNum(int64_t count);
     int64_t getFriendMpNum() const;

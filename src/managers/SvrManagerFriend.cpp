@@ -4,10 +4,8 @@
 // store in place. Every handler then hands the reply's data to its caller, so a screen
 // that reads the store again in its callback sees the new state.
 //
-// The friend red point's two counts follow the replies between two heartbeats: the
-// request query sets the waiting requests to their number, each agreement or refusal
-// lowers them by one, and each gift reply lowers the gifts waiting by one (a receive-all
-// has set them to 0 before it sent). The screens only show the counts.
+// Of the friend red point's two counts the request query sets the waiting requests to
+// their number; the friend view moves them on its own replies (RiskManager says how).
 #include <nlohmann/json.hpp>
 
 #include "managers/FriendManager.h"
@@ -32,17 +30,11 @@ Json stampedHots(const Json& data, int64_t serverTime) {
 // The reply's id in `name` (a number or its text); nothing when it is no whole number.
 std::optional<int64_t> idIn(const Json& data, const char* name) { return JsonField::whole(reply::field(data, name)); }
 
-void lowerAsks() {
-    if (g_riskManager) g_riskManager->setFriendAskNum(g_riskManager->getFriendAskNum() - 1);
-}
-
-// A handler that changes the store by the reply's one id in `name`, and the counts by
-// `counts` (whatever the id), then answers.
-SvrManager::Handler byID(const char* name, void (*change)(int64_t id), void (*counts)() = nullptr) {
-    return [name, change, counts](const std::string& code, const Json& data, const SvrManager::Callback& callback,
-                                  const Json&, const Json&) {
+// A handler that changes the store by the reply's one id in `name`, then answers.
+SvrManager::Handler byID(const char* name, void (*change)(int64_t id)) {
+    return [name, change](const std::string& code, const Json& data, const SvrManager::Callback& callback, const Json&,
+                          const Json&) {
         if (auto id = idIn(data, name); id && g_friendManager) change(*id);
-        if (counts) counts();
         reply::call(callback, data, code);
     };
 }
@@ -84,9 +76,9 @@ SVR_REPLY_FAMILY(FriendReplies) {
     setHandler("s_friendAgreeAskForCbk", byID("targetID", [](int64_t id) {
                    if (auto record = g_friendManager->getAskPlayerInfo(id)) g_friendManager->addFriend(*record);
                    g_friendManager->removeAskPlayerByID(id);
-               }, lowerAsks));
+               }));
     setHandler("s_friendRefuseAskForCbk",
-               byID("targetID", [](int64_t id) { g_friendManager->removeAskPlayerByID(id); }, lowerAsks));
+               byID("targetID", [](int64_t id) { g_friendManager->removeAskPlayerByID(id); }));
     setHandler("s_friendDelFriendCbk", byID("friendID", [](int64_t id) { g_friendManager->removeFriendByID(id); }));
     setHandler("s_friendAddBlacklistCbk",
                byID("friendID", [](int64_t id) { g_friendManager->addPlayerToBlacklist(id); }));
@@ -98,7 +90,6 @@ SVR_REPLY_FAMILY(FriendReplies) {
     setHandler("s_friendRecvMPCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
         if (g_friendManager) g_friendManager->recvMp(FriendManager::readIDs(reply::field(data, "friendArr")));
-        if (g_riskManager) g_riskManager->setFriendMpNum(g_riskManager->getFriendMpNum() - 1);
         reply::call(callback, data, code);
     });
     // The requests sent change nothing here: the reply, with its `targetID`, goes to the

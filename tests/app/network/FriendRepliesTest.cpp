@@ -2,8 +2,7 @@
 // over a role whose friend block holds Bea (900002) and Kit (77, a player the world keeps
 // for the role, seen 90 s ago) as friends, a friend 88 the world holds no record of, Bea's
 // and Kit's gifts waiting, and requests from Cyr (900003) and Dana (900004): each reply
-// changes the store and the friend red point's counts before its caller hears, and a
-// refused one changes nothing. Replies no
+// changes the store before its caller hears, and a refused one changes nothing. Replies no
 // world of ours sends (ids as text, agreeing to a request that is not held, the same
 // agreement twice) are scripted.
 #include <gtest/gtest.h>
@@ -112,7 +111,6 @@ TEST_F(FriendRepliesTest, ARequestAgreedToBecomesAFriendOnceAndAMissingOneStillA
     EXPECT_EQ(friendsWhenHeard, (std::vector<int64_t>{kKit, kDana, kBea}));
     EXPECT_EQ(ids(g_friendManager->getAskList()), (std::vector<int64_t>{kCyr}));
     EXPECT_EQ(g_friendManager->getFriendNum(), 4);
-    EXPECT_EQ(g_riskManager->getFriendAskNum(), 1) << "each agreement lowers the requests' count";
 
     // The same agreement heard twice lists the friend once.
     ASSERT_EQ(scripted("AgreeAskFor", "agreeAskFor", {{"targetID", kDana}}, {{"targetID", kDana}}).replies, 1);
@@ -120,11 +118,10 @@ TEST_F(FriendRepliesTest, ARequestAgreedToBecomesAFriendOnceAndAMissingOneStillA
     // An agreement to a request the store does not hold adds nobody and still answers.
     ASSERT_EQ(scripted("AgreeAskFor", "agreeAskFor", {{"targetID", "123"}}, {{"targetID", 123}}).replies, 1);
     EXPECT_EQ(g_friendManager->getFriendNum(), 4);
-    EXPECT_EQ(g_riskManager->getFriendAskNum(), 0) << "a count at 0 stays 0";
 
     ASSERT_EQ(request("RefuseAskFor", {{"targetID", kCyr}}).replies, 1);
     EXPECT_TRUE(g_friendManager->getAskList().empty());
-    EXPECT_EQ(g_riskManager->getFriendAskNum(), 0);
+    EXPECT_EQ(g_riskManager->getFriendAskNum(), 2) << "the view lowers it, not the reply";
     EXPECT_EQ(request("RefuseAskFor", {{"targetID", kCyr}}).failures, 1) << "no longer waiting";
     EXPECT_TRUE(showsText(text(203704)));
 }
@@ -149,10 +146,8 @@ TEST_F(FriendRepliesTest, GiftsAreTakenAndSentAndTheHeartbeatCountsWhatWaits) {
     EXPECT_EQ(taken.result["friendArr"], Json({kAldo, kBea, kKit}));
     EXPECT_TRUE(g_friendManager->getMpRecvIDs().empty());
     EXPECT_EQ(g_friendManager->getMpNum(), 3);
-    EXPECT_EQ(g_riskManager->getFriendMpNum(), 2) << "a gift reply lowers the count by one";
     EXPECT_EQ(request("RecvMP", {{"friendArr", {kAldo}}}).failures, 1) << "taken already";
     EXPECT_EQ(g_friendManager->getMpNum(), 3);
-    EXPECT_EQ(g_riskManager->getFriendMpNum(), 2);
 
     ASSERT_EQ(request("SendMP", {{"friendID", kAldo}}).replies, 1);
     EXPECT_TRUE(g_friendManager->isAlreadySendMpToFriend(kAldo));
