@@ -1,9 +1,10 @@
-// The count chooser of the shops over the sample world whose role holds 100 medals and
-// 5000 gold: the count keeps to 1 or more, to the purchases the limit leaves (999 without
-// one) and to what the scarcer currency pays for; a held +10 repeats every 0.2 s up to the
-// cap and its release adds nothing; confirm hands (good, count) to the caller once and
-// closes; the sacred challenges
-// are priced purchase by purchase.
+// The count chooser of the shops over the sample world whose role holds 100 medals, 5000
+// gold and 100 diamonds: the count keeps to 1 or more, to the purchases the limit leaves
+// (999 without one) and to what the scarcer currency pays for, and a good of which not one
+// unit can be bought shows 0 and cannot be confirmed; a held +10 repeats every 0.2 s up to
+// the cap and its release adds nothing; confirm hands (good, count) to the caller once and
+// closes; the sacred challenges are priced purchase by purchase; the mall counts its VIP
+// cap and prices by tier; the magic-clock shop shows up to three currencies in its row.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -60,27 +61,34 @@ TEST_F(BuyItemTipNewTest, TheCountKeepsToTheLimitAndTheBalance) {
         std::vector<const char*> steps;
         int64_t count;
         std::string price;
+        int64_t opening = 1;
     };
     const Case cases[] = {
         {"-1 at 1 keeps 1", good(0, 1), {"subj"}, 1, "1"},
         {"limit 10 with 7 bought: +10 from 1 gives 3", good(10, 1), {"crejj"}, 3, "3"},
         {"a price of 0 sets no cap", good(0, 0), {"crejj", "crejj", "crej"}, 22, "0"},
         {"no limit: as far as the medals reach", good(0, 3), {"crejj", "crejj", "crejj", "crejj"}, 33, "99"},
+        {"no limit and free: up to 999", good(0, 0), std::vector<const char*>(101, "crejj"), 999, "0"},
         {"the scarcer currency caps", good(0, 1, 1000), {"crejj"}, 5, "5"},
-        {"too little for one unit shows 0", good(0, 101), {"crej"}, 0, "0"},
+        {"too little for one unit shows 0", good(0, 101), {"crej"}, 0, "0", 0},
+        {"sold out (7 of 7 bought) shows 0, not 999", good(7, 1), {"crejj", "crej"}, 0, "0", 0},
         {"-10 after +10 comes back to 1", good(0, 1), {"crejj", "subjj"}, 1, "1"},
     };
     for (const Case& c : cases) {
         auto tip = open(9, c.goods);
         ASSERT_TRUE(tip) << c.name;
-        EXPECT_EQ(textOf(tip->part("lb_num")), "1") << c.name;
+        EXPECT_EQ(textOf(tip->part("lb_num")), std::to_string(c.opening)) << c.name;
         for (const char* step : c.steps) tip->cmd(step);
         EXPECT_EQ(tip->number(), c.count) << c.name;
         EXPECT_EQ(textOf(tip->part("lb_num")), std::to_string(c.count)) << c.name;
         EXPECT_EQ(textOf(tip->part("lblPrice1")), c.price) << c.name;
-        tip->cmd("cancel");
+        EXPECT_EQ(tip->part<platform::ui::Button>("btn_confirm")->isEnabled(), c.count > 0) << c.name;
+        tip->cmd("confirm");
+        if (c.count > 0) harness().advance(0.6);  // past the touch guard
+        EXPECT_EQ(confirmed.size(), c.count > 0 ? 1u : 0u) << c.name << ": a count of 0 is never handed over";
+        confirmed.clear();
+        if (c.count == 0) tip->cmd("cancel");
     }
-    EXPECT_TRUE(confirmed.empty()) << "cancel hands nothing over";
 }
 
 TEST_F(BuyItemTipNewTest, TheLabelsShowTheGoodTheOwnedAmountAndThePurchasesLeft) {
