@@ -11,6 +11,7 @@
 #include "config/Texts.h"
 #include "data/BaseData.h"
 #include "managers/EquipManager.h"
+#include "data/ShopGoods.h"
 #include "data/ShopItem.h"
 #include "managers/GuideManager.h"
 #include "managers/MallManager.h"
@@ -175,7 +176,7 @@ void BuyItemTipNew::readGoods() {
     if (_index == 2 || (_mode == 4 && _index == 4)) text = kTextLeftToday;
     else if (_index == 101) text = kTextLeftExchange;
     showLeft(text, _mode == 102 || _mode == 103 || (limit > 0 && _maxBuyCount > 0));
-    const auto currencies = ArenaShopCell::pricesOf(*_goods);
+    const auto goodsPrices = currencies();
     if (_mode == kClockMode) {
         // The price stands in the clock row alone, under the total's title.
         showPart(part("nodePrice"), false);
@@ -185,10 +186,10 @@ void BuyItemTipNew::readGoods() {
         for (size_t i = 0; i < kClockCurrencies; ++i) {
             const std::string n = std::to_string(i + 1);
             auto icon = part<platform::ui::ImageView>("clock" + n);
-            showPart(icon, i < currencies.size());
-            showPart(part("clockNum" + n), i < currencies.size());
-            if (i >= currencies.size() || !icon) continue;
-            const std::string path = itemIcon(currencies[i].first);
+            showPart(icon, i < goodsPrices.size());
+            showPart(part("clockNum" + n), i < goodsPrices.size());
+            if (i >= goodsPrices.size() || !icon) continue;
+            const std::string path = itemIcon(goodsPrices[i].first);
             if (!path.empty()) icon->loadTexture(path);
             icon->setScale(kClockIconScale);
         }
@@ -197,11 +198,11 @@ void BuyItemTipNew::readGoods() {
     for (size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
         auto icon = part(("imgIcon" + n).c_str());
-        showPart(icon, i < currencies.size() && _mode != 102 && _mode != 103);
-        showPart(part(("lblPrice" + n).c_str()), i < currencies.size() && _mode != 102 && _mode != 103);
-        if (i >= currencies.size()) continue;
+        showPart(icon, i < goodsPrices.size() && _mode != 102 && _mode != 103);
+        showPart(part(("lblPrice" + n).c_str()), i < goodsPrices.size() && _mode != 102 && _mode != 103);
+        if (i >= goodsPrices.size()) continue;
         if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(icon)) {
-            const std::string path = currencyIcon(currencies[i].first);
+            const std::string path = currencyIcon(goodsPrices[i].first);
             if (!path.empty()) image->loadTexture(path);
         }
     }
@@ -315,7 +316,7 @@ void BuyItemTipNew::checkUpdata() {
         _number = std::min(_number, affordable);
         return;
     }
-    for (const auto& [currency, price] : ArenaShopCell::pricesOf(*_goods))
+    for (const auto& [currency, price] : currencies())
         if (price > 0) _number = std::min(_number, owned(currency) / price);
 }
 
@@ -342,6 +343,17 @@ void BuyItemTipNew::checkMallPrice() {
     _totalPrice = unit * _number;
 }
 
+std::vector<std::pair<int64_t, int64_t>> BuyItemTipNew::currencies() const {
+    if (_mode != kClockMode) return ArenaShopCell::pricesOf(*_goods);
+    // The clock shop prices in up to three currencies.
+    const auto types = ShopGoods::numberList(*_goods, "currencyType");
+    const auto values = ShopGoods::numberList(*_goods, "currencyValue");
+    std::vector<std::pair<int64_t, int64_t>> out;
+    for (size_t i = 0; i < types.size() && i < kClockCurrencies; ++i)
+        out.emplace_back(types[i], i < values.size() ? values[i] : 0);
+    return out;
+}
+
 std::vector<std::pair<int64_t, int64_t>> BuyItemTipNew::prices() const {
     if (_mode == kMallMode) {
         const int64_t unit = _mallItem ? _mallItem->getPriceValue() : 0;
@@ -349,7 +361,7 @@ std::vector<std::pair<int64_t, int64_t>> BuyItemTipNew::prices() const {
     }
     if (_mode == kSacredMode)
         return {{ITEM_DIAMOND, g_sacredManager ? g_sacredManager->getBuyChallengesPrice(_number) : 0}};
-    auto out = ArenaShopCell::pricesOf(*_goods);
+    auto out = currencies();
     for (auto& entry : out) entry.second *= _number;
     return out;
 }

@@ -80,6 +80,8 @@ public:
 
 private:
     void readGoods();
+    // The currencies of the good and the unit price in each.
+    std::vector<std::pair<int64_t, int64_t>> currencies() const;
     void readMallGoods();
     void showName(int64_t typeID);
     void showLeft(int text, bool shown);
