@@ -41,7 +41,7 @@ constexpr const char* kHidden[] = {"imgChallenge", "buyLabelExplain", "lblStarCo
 // the currencies.
 constexpr float kClockGap = 6, kClockSpacing = 24;
 // The total's title sits this far above the centre of the magic-clock row.
-constexpr float kClockTitleRaise = 32;
+constexpr float kClockTitleRaise = 30;
 
 const bool registered = [] {
     BuyItemTipNew::install();
