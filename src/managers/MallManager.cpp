@@ -136,8 +136,13 @@ std::optional<int64_t> MallManager::getLeftBuyTimes(const ShopItem& item) {
 bool MallManager::hasVipGift() const {
     if (!g_clientDB) return false;
     const int64_t level = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
-    for (const Json& row : g_clientDB->getGiftList(true))
+    // The gift list leaves out a gift bought by its item; the VIP record may also name it
+    // by its row's `ID`.
+    for (const Json& row : g_clientDB->getGiftList(true)) {
+        const auto id = JsonField::wholeAt(row, "ID");
+        if (id && g_selfModel && g_selfModel->isHaveBuyVipGift(*id)) continue;
         if (JsonField::wholeOr(row, "needVip", 0) <= level) return true;
+    }
     return false;
 }
 
