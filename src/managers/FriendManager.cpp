@@ -145,7 +145,7 @@ Json FriendManager::getFriendList() const {
     const Json& db = getValue(kFriendDB);
     if (db.is_null()) return Json();
     Json list = copies(db, JsonField::find(db, "listDB"));
-    for (Json& record : list) record["mpSend"] = isAlreadySendMpToFriend(record["ID"].get<int64_t>());
+    for (Json& record : list) record["mpSend"] = isAlreadySendMpToFriend(JsonField::wholeOr(record, "ID", 0));
     std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
         const bool sentA = a["mpSend"].get<bool>(), sentB = b["mpSend"].get<bool>();
         if (sentA != sentB) return !sentA;
