@@ -6,6 +6,7 @@
 
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
+#include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -162,9 +163,12 @@ Reply RankAnswers::praise(const Json& params, Json& state) const {
 
 Reply RankAnswers::setNotice(const Json& params, Json& state) const {
     const Json* notice = JsonField::find(params, "notice");
-    if (!notice || !notice->is_string() || notice->get_ref<const std::string&>().size() > kLongestNotice)
-        return Reply::error("common_game_praram");
-    blockOf(state)["notice"] = *notice;
+    if (!notice || !notice->is_string()) return Reply::error("common_game_praram");
+    const std::optional<std::string> typed = RoleEdits::decodeName(notice->get<std::string>());
+    if (!typed) return Reply::error("common_text_invalid");
+    // The board's own limit: an ASCII character weighs 1, a three-byte character 2.
+    if ((typed->size() + RoleEdits::characters(*typed)) / 2 > kHeaviestNotice) return Reply::error("common_game_praram");
+    blockOf(state)["notice"] = *typed;
     return Reply::success(Json::object());
 }
 
@@ -209,8 +213,8 @@ Reply RankAnswers::takeContestAward(const std::string& name, Json& state) const 
     const Json* tier = tierOf(contestPlace(name, state));
     if (!tier) return Reply::error("prize_not_reached");
     Json drops = Json::array();
-    const Json* ids = JsonField::find(*tier, "objID");
-    const Json* counts = JsonField::find(*tier, "objNum");
+    const Json* ids = JsonField::find(*tier, "dayObjID");
+    const Json* counts = JsonField::find(*tier, "dayObjNum");
     if (ids && counts && ids->is_array() && counts->is_array())
         for (size_t i = 0; i < ids->size() && i < counts->size(); ++i)
             drops.push_back({{"dropType", 16}, {"objectID", (*ids)[i]}, {"objectCount", (*counts)[i]}});
