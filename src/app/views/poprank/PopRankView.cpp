@@ -6,7 +6,7 @@
 #include "app/components/SourceListView.h"
 #include "app/utility/lazy.h"
 #include "app/views/CityViewClass.h"
-#include "app/views/poprank/PopCell.h"
+#include "app/views/poprank/PopRankCell.h"
 #include "app/views/poprank/PopSlogan.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -64,7 +64,7 @@ void PopRankView::init() {
         root()->setLocalZOrder(kFrameZ + 1);
     }
     const float top = kListTop, bottom = kListBottom - subHeight();
-    _list = SourceListView::create(platform::Size(PopCell::kWidth, top - bottom), kRowHeight);
+    _list = SourceListView::create(platform::Size(PopRankCell::kWidth, top - bottom), kRowHeight);
     _list->setName("rankList");
     _list->setPosition(platform::Vec2(0, bottom));
     _list->setSource({[this] { return int(_rows->size()); },
@@ -136,23 +136,23 @@ void PopRankView::onBoard(int type, std::optional<std::pair<int, float>> place) 
 
 void PopRankView::fillRow(platform::ui::Widget& holder, int index, bool reused) {
     if (index < 0 || size_t(index) >= _rows->size()) return;
-    std::shared_ptr<PopCell> cell;
+    std::shared_ptr<PopRankCell> cell;
     if (reused)
         for (const auto& child : holder.getChildren())
-            if ((cell = std::dynamic_pointer_cast<PopCell>(child))) break;
+            if ((cell = std::dynamic_pointer_cast<PopRankCell>(child))) break;
     if (!cell) {
-        cell = platform::ui::create<PopCell>();
+        cell = platform::ui::create<PopRankCell>();
         holder.addChild(cell);
     }
     cell->setData(_index, (*_rows)[size_t(index)],
                   {whileAlive([this](int64_t id) { praise(id); }), whileAlive([this] { editNotice(); })});
 }
 
-std::shared_ptr<PopCell> PopRankView::cellAt(int index) const {
+std::shared_ptr<PopRankCell> PopRankView::cellAt(int index) const {
     auto holder = _list ? _list->rowAt(index) : nullptr;
     if (!holder) return nullptr;
     for (const auto& child : holder->getChildren())
-        if (auto cell = std::dynamic_pointer_cast<PopCell>(child)) return cell;
+        if (auto cell = std::dynamic_pointer_cast<PopRankCell>(child)) return cell;
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ranking boards, view "PopRankView" of folder "poprank" (system 2800): tab 1 fight
-// power, tab 2 level, tab 3 praises received, each a list of board cells (PopCell, 640 by
+// power, tab 2 level, tab 3 praises received, each a list of board cells (PopRankCell, 640 by
 // 177, rows reused as they scroll) over an info panel with the player's place. Each tab
 // change remembers where the tab being left was scrolled, empties the list and asks
 // "RankGetRank" for the new tab; its reply fills the rows from the ranking store (sliding
@@ -24,7 +24,7 @@
 #include "platform/core/Json.h"
 #include "platform/ui/Screen.h"
 
-class PopCell;
+class PopRankCell;
 class SourceListView;
 
 namespace platform::ui {
@@ -61,6 +61,9 @@ public:
     // {selViewIndex}: the tab to show (1 when none).
     void receive(const platform::Json& data);
     void showListByType(int tab) override;
+    // A board's reply: the rows of board `type` from the ranking store, the tab's first
+    // showing sliding in, the list scrolled to `place` when given, and the info panel.
+    void onBoard(int type, std::optional<std::pair<int, float>> place = std::nullopt);
     // The open board's tick: `now` the server clock in epoch seconds.
     void tick(int64_t now);
     void praise(int64_t id);
@@ -68,13 +71,12 @@ public:
 
     const std::shared_ptr<SourceListView>& list() const { return _list; }
     // The cell of the row now in view at that index (from 0); null when it is not in view.
-    std::shared_ptr<PopCell> cellAt(int index) const;
+    std::shared_ptr<PopRankCell> cellAt(int index) const;
     const std::shared_ptr<platform::ui::Button>& helpButton() const { return _help; }
 
 private:
     void init() override;
     void askBoard(int type, bool keepPlace);
-    void onBoard(int type, std::optional<std::pair<int, float>> place);
     void fillRow(platform::ui::Widget& holder, int index, bool reused);
     void refillShownRows();
     void showInfo(int type);

@@ -1,4 +1,4 @@
-#include "app/views/poprank/PopCell.h"
+#include "app/views/poprank/PopRankCell.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,10 +29,10 @@ std::string valueText(const Json& value) {
 
 }  // namespace
 
-PopCell::PopCell() : _record(std::make_unique<Json>(Json::object())) { setName("PopCell"); }
-PopCell::~PopCell() = default;
+PopRankCell::PopRankCell() : _record(std::make_unique<Json>(Json::object())) { setName("PopRankCell"); }
+PopRankCell::~PopRankCell() = default;
 
-void PopCell::init() {
+void PopRankCell::init() {
     setAnchorPoint(platform::Vec2(0, 0));
     if (auto icon = part<platform::ui::Widget>("icon")) {
         icon->setPressedActionEnabled(true);
@@ -45,14 +45,14 @@ void PopCell::init() {
     setText("Text_2", texts::get(kTextEdit));
 }
 
-int64_t PopCell::roleID() const { return JsonField::wholeOr(*_record, "ID", 0); }
+int64_t PopRankCell::roleID() const { return JsonField::wholeOr(*_record, "ID", 0); }
 
-std::string PopCell::infoLine(int label, const Json* value) {
+std::string PopRankCell::infoLine(int label, const Json* value) {
     const std::string shown = value ? valueText(*value) : "";
     return texts::get(label) + kWideColon + (shown.empty() ? texts::get(kTextNone) : shown);
 }
 
-Json PopCell::playerOf(const Json& record) {
+Json PopRankCell::playerOf(const Json& record) {
     Json player = record.is_object() ? record : Json::object();
     if (const Json* beat = JsonField::find(player, "heartbeat")) {
         player["interval"] = JsonField::whole(*beat).value_or(0);
@@ -61,7 +61,7 @@ Json PopCell::playerOf(const Json& record) {
     return player;
 }
 
-void PopCell::setData(int64_t type, const Json& record, Handlers handlers) {
+void PopRankCell::setData(int64_t type, const Json& record, Handlers handlers) {
     _type = type;
     *_record = record.is_object() ? record : Json::object();
     _handlers = std::move(handlers);
@@ -108,7 +108,7 @@ void PopCell::setData(int64_t type, const Json& record, Handlers handlers) {
     show("Image_2", praised);
 }
 
-void PopCell::showFace() {
+void PopRankCell::showFace() {
     auto head = part<platform::ui::ImageView>("Image_10");
     if (!head) return;
     const int64_t face = RankManager::boardFace(_record->value("face", Json()));
@@ -119,7 +119,7 @@ void PopCell::showFace() {
     head->setVisible(!art.empty() && head->loadTexture(art));
 }
 
-void PopCell::showInfo() {
+void PopRankCell::showInfo() {
     const Json& row = *_record;
     auto field = [&row](const char* name) { return JsonField::find(row, name); };
     std::string first, second;
@@ -134,7 +134,7 @@ void PopCell::showInfo() {
     setText("Text_49_51", second);
 }
 
-void PopCell::onPortrait() {
+void PopRankCell::onPortrait() {
     if (!g_tipManager) return;
     if (_own) {
         g_tipManager->flyMsg(texts::get(kTextSelf));
@@ -143,10 +143,10 @@ void PopCell::onPortrait() {
     g_tipManager->showPlayerInfo(playerOf(*_record));
 }
 
-void PopCell::onPraise() {
+void PopRankCell::onPraise() {
     if (_handlers.praise) _handlers.praise(roleID());
 }
 
-void PopCell::onEdit() {
+void PopRankCell::onEdit() {
     if (_handlers.editNotice) _handlers.editNotice();
 }

@@ -18,7 +18,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class PopCell : public platform::ui::Screen<platform::ui::Widget> {
+class PopRankCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Pop/PopCell.json";
     static constexpr float kWidth = 640, kHeight = 177;
@@ -34,9 +34,9 @@ public:
         std::function<void()> editNotice;
     };
 
-    PopCell();
-    ~PopCell() override;
-    const char* kind() const override { return "PopCell"; }
+    PopRankCell();
+    ~PopRankCell() override;
+    const char* kind() const override { return "PopRankCell"; }
 
     void setData(int64_t type, const platform::Json& record, Handlers handlers);
     void onPortrait();
