@@ -161,11 +161,11 @@ RankManager::RewardLines RankManager::rewardLines(int64_t myRank) {
 }
 
 bool RankManager::crossesRefresh(int64_t before, int64_t now) {
-    // A clock that stood or went back crosses nothing, so no second is counted twice; a
-    // long gap looks at its last day, which holds every hour once.
-    constexpr int64_t kDay = 24 * 60 * 60;
-    if (now <= before) return false;
-    const int64_t from = std::max(before + 1, now - kDay + 1);
+    // A clock that stood or went back crosses nothing, so no second counts twice; one that
+    // leapt forward by more than an hour was set (a late reply's server time), not ticked.
+    constexpr int64_t kLongestSlip = 60 * 60;
+    if (now <= before || now - before > kLongestSlip) return false;
+    const int64_t from = before + 1;
     for (int64_t second = from; second <= now; ++second) {
         const platform::LocalDate date = platform::LocalTime::fromEpoch(second);
         if (date.minute == 0 && date.second == 0 && date.hour >= kFirstRefreshHour && date.hour <= kLastRefreshHour)

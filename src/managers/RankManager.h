@@ -81,8 +81,8 @@ public:
 
     // Whether a tick that moved the clock from `before` to `now` (epoch seconds, read in
     // the device's time zone) crossed the first second of an hour from 10 to 20, that
-    // second included. A tick that slipped past it still counts, once; a clock that stood
-    // or went back crosses nothing.
+    // second included. A tick that slipped past it still counts, once; a clock that stood,
+    // went back or leapt forward by more than an hour crosses nothing.
     static bool crossesRefresh(int64_t before, int64_t now);
 
 private:

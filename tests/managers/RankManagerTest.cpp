@@ -178,6 +178,8 @@ TEST(RankManager, AnOpenBoardRefreshesWhenATickCrossesTheFirstSecondOfTheHoursTe
         {"a hitch that ends on 10:00:00", at(9, 59, 57), at(10, 0, 0), true},
         {"a clock that stood on 12:00:00", at(12, 0, 0), at(12, 0, 0), false},
         {"a clock that went back", at(12, 0, 5), at(11, 0, 0), false},
+        {"a clock set a day forward", at(12, 0, 5), at(12, 0, 5) + 24 * 3600, false},
+        {"a gap of an hour across 11:00:00", at(10, 30, 0), at(11, 30, 0), true},
     };
     for (const Case& c : cases) EXPECT_EQ(RankManager::crossesRefresh(c.before, c.now), c.refresh) << c.what;
 }

@@ -38,9 +38,16 @@ void PopRankCell::init() {
         icon->setPressedActionEnabled(true);
         icon->setZoomScale(1.1f);
     }
-    onClick("icon", [this] { onPortrait(); });
-    onClick("Button_8", [this] { onPraise(); });
-    onClick("Button_21", [this] { onEdit(); });
+    // A row the list takes off and puts back answers again: its taps are wired for its life.
+    auto wire = [this](const char* name, void (PopRankCell::*action)()) {
+        auto widget = part<platform::ui::Widget>(name);
+        if (!widget) return;
+        widget->setTouchEnabled(true);
+        widget->addClickEventListener(whileAliveForLife([this, action](platform::ui::Widget*) { (this->*action)(); }));
+    };
+    wire("icon", &PopRankCell::onPortrait);
+    wire("Button_8", &PopRankCell::onPraise);
+    wire("Button_21", &PopRankCell::onEdit);
     setText("Button_8", texts::get(kTextPraise));
     setText("Text_2", texts::get(kTextEdit));
 }

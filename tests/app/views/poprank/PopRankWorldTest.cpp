@@ -24,6 +24,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ImageView.h"
@@ -39,8 +40,11 @@ constexpr int64_t kAldo = 900001, kBea = 900002;
 class PopRankWorldTest : public ViewWorldFixture {
 protected:
     PopRankWorldTest() : ViewWorldFixture([](Json& data) { data["roleDB"]["level"] = 30; }, {&g_rankManager}) {
+        for (const char* sheet : kIconSheets) platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         world.server().clearRequests();
     }
+    ~PopRankWorldTest() override { platform::SpriteFrameCache::getInstance().removeSpriteFrames(); }
+    static constexpr const char* kIconSheets[] = {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"};
     std::shared_ptr<PopRankView> openBoards() {
         auto view = openView<PopRankView>();
         EXPECT_TRUE(world.settle());
@@ -108,7 +112,9 @@ TEST_F(PopRankWorldTest, EachTabAsksItsBoardAndComesBackToWhereItWasScrolled) {
     const auto scrolled = view->list()->firstVisibleRow();
     EXPECT_EQ(scrolled.first, 1);
 
-    ASSERT_TRUE(harness().tap(*view->getGroup()->getButtonByIndex(2)));
+    // The world answers at once: the tab is chosen without the pumping of a tap to see the
+    // list wait for its board.
+    view->setCurrentCheckBox(2);
     EXPECT_EQ(view->list()->numberOfRows(), 0) << "the list empties until the board's reply";
     EXPECT_FALSE(visible(view->part("panelRank")));
     EXPECT_TRUE(world.settle());
@@ -201,11 +207,17 @@ TEST_F(PopRankWorldTest, ThePortraitOpensThePlayerCardOrSaysItIsYou) {
     ASSERT_TRUE(view);
     auto aldo = cellOf(*view, kAldo);
     ASSERT_TRUE(aldo);
-    aldo->onPortrait();
+    ASSERT_TRUE(harness().tap(*aldo->part("icon")));
     const Json& player = handed;
     EXPECT_EQ(player.value("ID", 0), kAldo);
     EXPECT_EQ(player.value("interval", -1), 600 * (kAldo % 5));
     EXPECT_FALSE(player.contains("heartbeat"));
+    handed = Json();
+    auto own = cellOf(*view, ownID());
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(harness().tap(*own->part("icon")));
+    EXPECT_TRUE(handed.is_null()) << "no card for the player's own row";
+    EXPECT_TRUE(showsText(texts::get(127005)));
     TipManager::setOpener("FriendInfo", nullptr);
 }
 
@@ -371,6 +383,8 @@ TEST_F(PopRankWorldTest, TheOpenBoardAsksAgainOnTheHoursTenToTwenty) {
     tapTab(*view, 2);
     for (const Case& c : cases) {
         world.server().clearRequests();
+        // The view's own tick reads this clock too: it starts at the case's first second.
+        g_svrManager->setServerTime(c.before);
         view->tick(c.before);
         view->tick(c.now);
         EXPECT_TRUE(world.settle());
