@@ -92,7 +92,8 @@ TEST_F(RankAnswersTest, TheSloganIsKeptDecodedByteForByteAndRefusedAboveItsWeigh
     wide16 = wide15 + "%E5%A5%BD";
     ASSERT_EQ(ask("rankSetRankNotice", {{"notice", std::string(RankAnswers::kHeaviestNotice, 'a')}}).code, "success");
     ASSERT_EQ(ask("rankSetRankNotice", {{"notice", wide15}}).code, "success");
-    refused("rankSetRankNotice", {{"notice", std::string(RankAnswers::kHeaviestNotice + 1, 'a')}}, "common_game_praram");
+    refused("rankSetRankNotice", {{"notice", std::string(RankAnswers::kHeaviestNotice + 1, 'a')}},
+            "common_game_praram");
     refused("rankSetRankNotice", {{"notice", wide16}}, "common_game_praram");
     refused("rankSetRankNotice", {{"notice", "%FF%FE"}}, "common_text_invalid");
     refused("rankSetRankNotice", Json::object(), "common_game_praram");

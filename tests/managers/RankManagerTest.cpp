@@ -159,7 +159,9 @@ TEST_F(RankRulesTest, APlaceWithNoTierAtOrBelowItShowsNoSecondLine) {
 }
 
 TEST(RankManager, AnOpenBoardRefreshesWhenATickCrossesTheFirstSecondOfTheHoursTenToTwenty) {
-    auto at = [](int hour, int minute, int second) { return platform::LocalTime::toEpoch(2026, 3, 14, hour, minute, second); };
+    auto at = [](int hour, int minute, int second) {
+        return platform::LocalTime::toEpoch(2026, 3, 14, hour, minute, second);
+    };
     struct Case {
         const char* what;
         int64_t before, now;

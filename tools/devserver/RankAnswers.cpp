@@ -167,7 +167,8 @@ Reply RankAnswers::setNotice(const Json& params, Json& state) const {
     const std::optional<std::string> typed = RoleEdits::decodeName(notice->get<std::string>());
     if (!typed) return Reply::error("common_text_invalid");
     // The board's own limit: an ASCII character weighs 1, a three-byte character 2.
-    if ((typed->size() + RoleEdits::characters(*typed)) / 2 > kHeaviestNotice) return Reply::error("common_game_praram");
+    if ((typed->size() + RoleEdits::characters(*typed)) / 2 > kHeaviestNotice)
+        return Reply::error("common_game_praram");
     blockOf(state)["notice"] = *typed;
     return Reply::success(Json::object());
 }

@@ -19,8 +19,6 @@ using platform::JsonField;
 
 namespace {
 
-constexpr const char* kWideColon = "\xEF\xBC\x9A";  // the full-width colon of the info lines
-
 std::string valueText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return lazy::intToString(value.get<double>(), 1e18);
@@ -131,11 +129,17 @@ void PopRankCell::showInfo() {
     auto field = [&row](const char* name) { return JsonField::find(row, name); };
     std::string first, second;
     switch (_type) {
-        case 1: first = infoLine(kTextLevel, field("lvl")), second = infoLine(kTextGuild, field("alliance_name")); break;
-        case 2:
-            first = infoLine(kTextFightPower, field("power")), second = infoLine(kTextGuild, field("alliance_name"));
+        case 1:
+            first = infoLine(kTextLevel, field("lvl"));
+            second = infoLine(kTextGuild, field("alliance_name"));
             break;
-        default: first = infoLine(kTextLevel, field("lvl")), second = infoLine(kTextFightPower, field("power"));
+        case 2:
+            first = infoLine(kTextFightPower, field("power"));
+            second = infoLine(kTextGuild, field("alliance_name"));
+            break;
+        default:
+            first = infoLine(kTextLevel, field("lvl"));
+            second = infoLine(kTextFightPower, field("power"));
     }
     setText("Text_49", first);
     setText("Text_49_51", second);

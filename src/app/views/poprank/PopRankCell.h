@@ -22,6 +22,8 @@ class PopRankCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Pop/PopCell.json";
     static constexpr float kWidth = 640, kHeight = 177;
+    // The full-width colon between a label and its value.
+    static constexpr const char* kWideColon = "\xEF\xBC\x9A";
     static constexpr const char* kOwnBackground = "ui/guild/Guild_bg_003.png";
     static constexpr const char* kBackground = "ui/public/public_263.png";
     static constexpr int kTextPower = 106016, kTextLevelBoard = 106019, kTextLevel = 200011, kTextGuild = 116001,

@@ -29,8 +29,6 @@ namespace {
 
 const bool registered = CityViewClass::addReceiving<PopRankView>([] { return PopRankView::create(); });
 
-constexpr const char* kWideColon = "\xEF\xBC\x9A";
-
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
 int64_t ownID() { return g_selfModel ? g_selfModel->getRoleID() : 0; }
@@ -67,8 +65,10 @@ void PopRankView::init() {
     _list = SourceListView::create(platform::Size(PopRankCell::kWidth, top - bottom), kRowHeight);
     _list->setName("rankList");
     _list->setPosition(platform::Vec2(0, bottom));
-    _list->setSource({[this] { return int(_rows->size()); },
-                      [this](platform::ui::Widget& holder, int index, bool reused) { fillRow(holder, index, reused); }});
+    SourceListView::Source rows;
+    rows.numberOfRows = [this] { return int(_rows->size()); };
+    rows.fillRow = [this](platform::ui::Widget& holder, int index, bool reused) { fillRow(holder, index, reused); };
+    _list->setSource(std::move(rows));
     addChild(_list, kFrameZ + 1);
 
     _help = platform::ui::Button::create(kHelpImage);
@@ -175,7 +175,8 @@ void PopRankView::showInfo(int type) {
             const int64_t power = g_petManager ? g_petManager->getTeamFightPoint(true) : 0;
             setText("lblValue", texts::get(kTextPower) + lazy::intToString(double(power)));
         } else {
-            setText("lblValue", texts::get(kTextLevel) + kWideColon + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
+            const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+            setText("lblValue", texts::get(kTextLevel) + PopRankCell::kWideColon + std::to_string(level));
         }
         return;
     }

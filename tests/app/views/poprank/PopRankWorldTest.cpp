@@ -37,6 +37,9 @@ using platform::JsonField;
 
 constexpr int64_t kAldo = 900001, kBea = 900002;
 
+// A second of one day on the device's clock.
+int64_t at(int hour, int minute, int second) { return platform::LocalTime::toEpoch(2026, 3, 14, hour, minute, second); }
+
 class PopRankWorldTest : public ViewWorldFixture {
 protected:
     PopRankWorldTest() : ViewWorldFixture([](Json& data) { data["roleDB"]["level"] = 30; }, {&g_rankManager}) {
@@ -77,8 +80,13 @@ protected:
                 ids.push_back(record["ID"]);
                 hots[std::to_string(record["ID"].get<int64_t>())] = record;
             }
-            return devserver::Reply::success({{"rankArray", ids}, {"hots", hots}, {"myRank", myRank}, {"praise", 3},
-                                              {"praiseCnt", 2}, {"praiseArray", Json::array()}, {"luckSeat", luckSeat}});
+            return devserver::Reply::success({{"rankArray", ids},
+                                              {"hots", hots},
+                                              {"myRank", myRank},
+                                              {"praise", 3},
+                                              {"praiseCnt", 2},
+                                              {"praiseArray", Json::array()},
+                                              {"luckSeat", luckSeat}});
         });
     }
     // The row of that id on the board shown, scrolled into view as a player would.
@@ -138,7 +146,8 @@ TEST_F(PopRankWorldTest, ARowShowsItsPlaceFaceInfoAndSlogan) {
         return r;
     };
     Json records = Json::array({record(11, {{"vip", 3}, {"notice", "Hello & more"}}),
-                                record(12, {{"face", 8}, {"notice", ""}}), record(13, {{"face", "x"}, {"alliance_name", ""}}),
+                                record(12, {{"face", 8}, {"notice", ""}}),
+                                record(13, {{"face", "x"}, {"alliance_name", ""}}),
                                 record(14, {{"face", 2}}), record(15, Json::object())});
     records[4].erase("lvl");
     scriptBoard(records, 2, {2});
@@ -369,7 +378,6 @@ TEST_F(PopRankWorldTest, TheSloganDialogWeighsTheTextAndTheWorldKeepsItByteForBy
 TEST_F(PopRankWorldTest, TheOpenBoardAsksAgainOnTheHoursTenToTwenty) {
     auto view = openBoards();
     ASSERT_TRUE(view);
-    auto at = [](int hour, int minute, int second) { return platform::LocalTime::toEpoch(2026, 3, 14, hour, minute, second); };
     struct Case {
         const char* what;
         int64_t before, now;
@@ -397,7 +405,6 @@ TEST_F(PopRankWorldTest, TheTickIsTheViewsOwnAndEndsWithIt) {
     ASSERT_TRUE(view);
     view->list()->jumpToRow(1, 20);
     const auto scrolled = view->list()->firstVisibleRow();
-    auto at = [](int hour, int minute, int second) { return platform::LocalTime::toEpoch(2026, 3, 14, hour, minute, second); };
     world.server().clearRequests();
     g_svrManager->setServerTime(at(10, 59, 58));
     harness().advance(3.5);
