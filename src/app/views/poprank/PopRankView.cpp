@@ -88,8 +88,6 @@ void PopRankView::onEnter() {
     }), 1.0f));
 }
 
-void PopRankView::onExit() { Screen::onExit(); }
-
 Json PopRankView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _index}}; }
 
 void PopRankView::receive(const Json& data) {

@@ -55,7 +55,6 @@ public:
     ~PopRankView() override;
     const char* kind() const override { return VIEW; }
     void onEnter() override;
-    void onExit() override;
     platform::Json wayBackRecord() const override;
 
     // {selViewIndex}: the tab to show (1 when none).
