@@ -9,6 +9,7 @@
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
+#include "devserver/WorldPlayers.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -20,15 +21,26 @@ using platform::JsonField;
 
 constexpr int64_t kGold = 43001;
 
-// The world's players on every board.
+// The praises the world's players received.
+int64_t praisesOf(int64_t id) {
+    static const std::map<int64_t, int64_t> praises = {{900001, 12}, {900002, 30}, {900003, 2}, {900004, 0}};
+    auto found = praises.find(id);
+    return found == praises.end() ? 0 : found->second;
+}
+
+// The world's players on every board; a board's `heartbeat` is the seconds since each was
+// last seen.
 Json worldPlayers() {
-    auto player = [](int64_t id, const char* name, int64_t level, int64_t power, int64_t praise, const char* guild) {
-        return Json{{"ID", id},         {"name", name},           {"face", 1 + id % 6},
-                    {"vip", id % 4},    {"lvl", level},           {"power", power},
-                    {"praise", praise}, {"alliance_name", guild}, {"heartbeat", 600 * (id % 5)}};
-    };
-    return Json::array({player(900001, "Aldo", 60, 520000, 12, "Tide"), player(900002, "Bea", 48, 310000, 30, "Tide"),
-                        player(900003, "Cyr", 35, 90000, 2, ""), player(900004, "Dana", 22, 40000, 0, "Dawn")});
+    Json players = Json::array();
+    for (int64_t id : WorldPlayers::ids()) {
+        auto record = WorldPlayers::record(id, 0);
+        if (!record) continue;
+        (*record)["heartbeat"] = -JsonField::wholeOr(*record, "heartbeat", 0);
+        (*record)["ID"] = id;
+        (*record)["praise"] = praisesOf(id);
+        players.push_back(std::move(*record));
+    }
+    return players;
 }
 
 Json& blockOf(Json& state) {

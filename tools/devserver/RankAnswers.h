@@ -1,8 +1,8 @@
 #pragma once
-// The local world's ranking boards and ranking contests: four of the world's players and
-// the role, ranked by fight power (board 1), level (2) or praises received (3). The role's
-// praises given today, the ids it praised, the praises it received, its slogan and the
-// contests' taken awards live on its stored `rankDB` block.
+// The local world's ranking boards and ranking contests: the world's four players
+// (WorldPlayers) and the role, ranked by fight power (board 1), level (2) or praises
+// received (3). The role's praises given today, the ids it praised, the praises it
+// received, its slogan and the contests' taken awards live on its stored `rankDB` block.
 //
 //   "Rank.rankGetRank" {rankType 1 to 3} -> {rankArray, hots, myRank, praise, praiseCnt,
 //       praiseArray, luckSeat}: the role ids in board order and the records by id as text

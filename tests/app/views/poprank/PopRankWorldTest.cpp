@@ -219,7 +219,7 @@ TEST_F(PopRankWorldTest, ThePortraitOpensThePlayerCardOrSaysItIsYou) {
     ASSERT_TRUE(harness().tap(*aldo->part("icon")));
     const Json& player = handed;
     EXPECT_EQ(player.value("ID", 0), kAldo);
-    EXPECT_EQ(player.value("interval", -1), 600 * (kAldo % 5));
+    EXPECT_EQ(player.value("interval", -1), 60) << "Aldo was seen a minute ago";
     EXPECT_FALSE(player.contains("heartbeat"));
     handed = Json();
     auto own = cellOf(*view, ownID());
