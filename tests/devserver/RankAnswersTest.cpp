@@ -1,7 +1,7 @@
 // The local world's ranking boards and contests over a role of level 30 with 100000
 // fight power among the world's four players: each board orders them by its value and
 // places the role, praises are counted and paid once a player a day, the slogan joins
-// the role's record, and a contest's award pays the reward tier of the role's place once;
+// the role's record as typed, and a contest's award pays the reward tier of the role's place once;
 // every refusal leaves the role as it was, and a role below the boards' level (8) is
 // refused every act.
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(RankAnswersTest, EachBoardOrdersThePlayersByItsValueAndPlacesTheRole) {
     refused("getPowerRank", Json::object(), "common_system_not_open");
 }
 
-TEST_F(RankAnswersTest, APraiseIsPaidOnceAPlayerADayAndTheSloganJoinsTheRecord) {
+TEST_F(RankAnswersTest, APraiseIsPaidOnceAPlayerADay) {
     const Reply praised = ask("rankPraise", {{"rid", 900001}, {"rankType", 1}});
     ASSERT_EQ(praised.code, "success") << praised.dataText;
     EXPECT_EQ(Json::parse(praised.dataText)["praiseArray"], Json::array({900001}));
@@ -73,10 +73,31 @@ TEST_F(RankAnswersTest, APraiseIsPaidOnceAPlayerADayAndTheSloganJoinsTheRecord) 
     state[RankAnswers::BLOCK]["praiseArray"] = Json::array();
     refused("rankPraise", {{"rid", 900001}, {"rankType", 1}}, "rank_praise_none");
 
-    ASSERT_EQ(ask("rankSetRankNotice", {{"notice", "Hi+all"}}).code, "success");
-    EXPECT_EQ(board(2)["hots"]["7"]["notice"], "Hi+all");
-    refused("rankSetRankNotice", {{"notice", std::string(RankAnswers::kLongestNotice + 1, 'a')}}, "common_game_praram");
+}
+
+// The slogan comes as the client encodes it (%XX, blanks as "+") and is kept as typed.
+TEST_F(RankAnswersTest, TheSloganIsKeptDecodedByteForByteAndRefusedAboveItsWeight) {
+    struct Case {
+        const char* sent;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"Hi+all", "Hi all"}, Case{"a%26b%2Bc%25d", "a&b+c%d"},
+                          Case{"%E5%A5%BD+1.5-x", "\xE5\xA5\xBD 1.5-x"}, Case{"", ""}}) {
+        ASSERT_EQ(ask("rankSetRankNotice", {{"notice", c.sent}}).code, "success") << c.sent;
+        EXPECT_EQ(state[RankAnswers::BLOCK]["notice"], c.kept) << c.sent;
+        EXPECT_EQ(board(2)["hots"]["7"]["notice"], c.kept) << "shown back on every board";
+    }
+    std::string wide15, wide16;
+    for (int i = 0; i < 15; ++i) wide15 += "%E5%A5%BD";
+    wide16 = wide15 + "%E5%A5%BD";
+    ASSERT_EQ(ask("rankSetRankNotice", {{"notice", std::string(RankAnswers::kHeaviestNotice, 'a')}}).code, "success");
+    ASSERT_EQ(ask("rankSetRankNotice", {{"notice", wide15}}).code, "success");
+    refused("rankSetRankNotice", {{"notice", std::string(RankAnswers::kHeaviestNotice + 1, 'a')}},
+            "common_game_praram");
+    refused("rankSetRankNotice", {{"notice", wide16}}, "common_game_praram");
+    refused("rankSetRankNotice", {{"notice", "%FF%FE"}}, "common_text_invalid");
     refused("rankSetRankNotice", Json::object(), "common_game_praram");
+    refused("rankSetRankNotice", {{"notice", 12}}, "common_game_praram");
 }
 
 TEST_F(RankAnswersTest, AContestAwardPaysTheTierOfThePlaceOnce) {

@@ -261,6 +261,9 @@ NAMED = {
     "ui/main/main_011.png": ("button", (120, 64)),
     "ui/main/main_012.png": ("button", (120, 64)),
     "ui/public/public_239.png": ("button", (160, 64)),
+    # The ranking boards' help button beside the tabs, and the rows' plate.
+    "ui/guild/Guild_bt_003.png": ("button", (90, 50)),
+    "ui/public/public_263.png": ("panel", (620, 170)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -328,6 +331,8 @@ ICON_WORDS = {
     "ui/guild/Guild_icon_045.png": "New", "ui/guild/Guild_icon_046.png": "New", "ui/guild/Guild_icon_047.png": "Apply",
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
     "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?",
+    # The ranking boards' marks: a lucky place, a player praised today, the VIP plate.
+    "ui/poprank/Rank_luck.png": "Lucky", "ui/poprank/Rank_praised.png": "Praised", "ui/poprank/Rank_vip.png": "VIP",
     # The league: the mark over a beaten opponent and the award stamps.
     "ui/league/Leagues_icon_beaten.png": "Beaten",
     "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
@@ -382,6 +387,7 @@ FILE_KINDS = {
     "ui/setting/set_icon_08.png": "forbid",
     "ui/battle/battle_037.png": "swords",
     "ui/bag/bag_charge.png": "gem", "ui/bag/bag_handbook.png": "book",
+    "ui/poprank/Rank_heart.png": "heart",  # the praises a player received
     "#item/item_gonghuigongxian_b.png": "heart", "#item/item_liansaixunzhang_b.png": "medal",
     "#item/item_zhaohuan_3_b.png": "ticket", "#item/item_zhaohuan_4_b.png": "ticket",
     "#item/item_animal_soul_b.png": "flame",

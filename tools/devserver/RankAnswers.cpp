@@ -6,8 +6,10 @@
 
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
+#include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
+#include "devserver/WorldPlayers.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -19,15 +21,26 @@ using platform::JsonField;
 
 constexpr int64_t kGold = 43001;
 
-// The world's players on every board.
+// The praises the world's players received.
+int64_t praisesOf(int64_t id) {
+    static const std::map<int64_t, int64_t> praises = {{900001, 12}, {900002, 30}, {900003, 2}, {900004, 0}};
+    auto found = praises.find(id);
+    return found == praises.end() ? 0 : found->second;
+}
+
+// The world's players on every board; a board's `heartbeat` is the seconds since each was
+// last seen.
 Json worldPlayers() {
-    auto player = [](int64_t id, const char* name, int64_t level, int64_t power, int64_t praise, const char* guild) {
-        return Json{{"ID", id},         {"name", name},           {"face", 1 + id % 6},
-                    {"vip", id % 4},    {"lvl", level},           {"power", power},
-                    {"praise", praise}, {"alliance_name", guild}, {"heartbeat", 600 * (id % 5)}};
-    };
-    return Json::array({player(900001, "Aldo", 60, 520000, 12, "Tide"), player(900002, "Bea", 48, 310000, 30, "Tide"),
-                        player(900003, "Cyr", 35, 90000, 2, ""), player(900004, "Dana", 22, 40000, 0, "Dawn")});
+    Json players = Json::array();
+    for (int64_t id : WorldPlayers::ids()) {
+        auto record = WorldPlayers::record(id, 0);
+        if (!record) continue;
+        (*record)["heartbeat"] = -JsonField::wholeOr(*record, "heartbeat", 0);
+        (*record)["ID"] = id;
+        (*record)["praise"] = praisesOf(id);
+        players.push_back(std::move(*record));
+    }
+    return players;
 }
 
 Json& blockOf(Json& state) {
@@ -162,9 +175,13 @@ Reply RankAnswers::praise(const Json& params, Json& state) const {
 
 Reply RankAnswers::setNotice(const Json& params, Json& state) const {
     const Json* notice = JsonField::find(params, "notice");
-    if (!notice || !notice->is_string() || notice->get_ref<const std::string&>().size() > kLongestNotice)
+    if (!notice || !notice->is_string()) return Reply::error("common_game_praram");
+    const std::optional<std::string> typed = RoleEdits::decodeName(notice->get<std::string>());
+    if (!typed) return Reply::error("common_text_invalid");
+    // The board's own limit: an ASCII character weighs 1, a three-byte character 2.
+    if ((typed->size() + RoleEdits::characters(*typed)) / 2 > kHeaviestNotice)
         return Reply::error("common_game_praram");
-    blockOf(state)["notice"] = *notice;
+    blockOf(state)["notice"] = *typed;
     return Reply::success(Json::object());
 }
 
@@ -209,8 +226,8 @@ Reply RankAnswers::takeContestAward(const std::string& name, Json& state) const 
     const Json* tier = tierOf(contestPlace(name, state));
     if (!tier) return Reply::error("prize_not_reached");
     Json drops = Json::array();
-    const Json* ids = JsonField::find(*tier, "objID");
-    const Json* counts = JsonField::find(*tier, "objNum");
+    const Json* ids = JsonField::find(*tier, "dayObjID");
+    const Json* counts = JsonField::find(*tier, "dayObjNum");
     if (ids && counts && ids->is_array() && counts->is_array())
         for (size_t i = 0; i < ids->size() && i < counts->size(); ++i)
             drops.push_back({{"dropType", 16}, {"objectID", (*ids)[i]}, {"objectCount", (*counts)[i]}});

@@ -77,7 +77,7 @@ TEST_F(MainViewTest, EachButtonOpensItsFeatureBySystemID) {
         {1100, "RecycleSystemView", {{"selViewIndex", 1}}},
         {1500, "FriendView", Json::object()},
         {3900, "TitleView", {{"index", 1}}},
-        {2800, "", Json()},
+        {2800, "PopRankView", Json()},
     };
     for (const auto& c : cases) {
         views.clear();
