@@ -155,21 +155,25 @@ int64_t typeOf(const Json& config, const Json& params) {
     return entry ? JsonField::wholeOr(*entry, "tp", 0) : 0;
 }
 
+bool choiceRow(const Json& row) { return JsonField::wholeOr(row, "optional", 0) == 1; }
+
 // Why a claim of `row` cannot be paid as asked: a choice row (`optional` 1) claimed without
-// `choose`, or a `choose` that is none of the row's slots; null when it can.
+// `choose`, or with a `choose` that is none of its slots; null when it can. A fixed row
+// pays every slot whatever `choose` says (the join rows name their first slot there).
 const char* choiceFault(const Json& row, const Json& params, const Json& drops) {
+    if (!choiceRow(row)) return nullptr;
     const auto chosen = JsonField::wholeAt(params, "choose");
-    if (!chosen) return JsonField::wholeOr(row, "optional", 0) == 1 ? "activity_join_choose" : nullptr;
+    if (!chosen) return "activity_join_choose";
     const bool offered = std::any_of(drops.begin(), drops.end(), [&](const Json& d) { return JsonField::whole(d["objectID"]) == *chosen; });
     return offered ? nullptr : "common_game_praram";
 }
 
-// What a claim pays: every slot of the row, or with `choose` only the slot of that type id.
-Json claimDrops(const Json& drops, const Json& params) {
+// What a claim pays: every slot of a fixed row, of a choice row only the chosen slot.
+Json claimDrops(const Json& row, const Json& drops, const Json& params) {
+    if (!choiceRow(row)) return drops;
     const auto chosen = JsonField::wholeAt(params, "choose");
-    if (!chosen) return drops;
     for (const Json& drop : drops)
-        if (JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
+        if (chosen && JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
     return Json::array();
 }
 
@@ -198,15 +202,16 @@ struct SlotClaim {
     const char* fault = "common_game_praram";
 };
 
-SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {}) {
+SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {},
+                    const char* field = "number_1") {
     SlotClaim claim;
-    claim.row = rowFor(config, params, param, "number_1");
+    claim.row = rowFor(config, params, param, field);
     const int64_t type = typeOf(config, params);
     if (!claim.row || (types.size() > 0 && std::find(types.begin(), types.end(), type) == types.end())) return claim;
     claim.id = JsonField::wholeOr(params, param, 0);
     const Json slots = slotDrops(*claim.row);
     claim.fault = choiceFault(*claim.row, params, slots);
-    claim.drops = claimDrops(slots, params);
+    claim.drops = claimDrops(*claim.row, slots, params);
     return claim;
 }
 
@@ -352,7 +357,12 @@ Reply ActivityAnswers::queryDailyDB(ActCall& call) const {
     Json data = config.is_object() ? config.value("data", Json::object()) : Json::object();
     const Json own = call.canned.is_object() ? call.canned.value("data", Json::object()) : Json::object();
     for (const auto& [key, value] : own.items()) data[key] = value;
-    const Json& blocks = record(call.state, call.context.now);
+    Json& blocks = record(call.state, call.context.now);
+    // A login-days activity counts the role's days since registration, as its claims check.
+    if (const Json* entries = JsonField::find(data, "activityControlConfig"); entries && entries->is_object())
+        for (const auto& [slot, entry] : entries->items())
+            if (JsonField::wholeOr(entry, "tp", 0) == 2)
+                objectIn(blocks["activityDB"], JsonField::shownTextAt(entry, "activity").c_str())["day"] = blocks["registerDay"];
     for (const auto& [key, value] : blocks.items()) data[key] = value;
     return Reply::success(data);
 }
@@ -416,9 +426,9 @@ Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& con
 }
 
 Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "day", "number_days");
-    const int64_t day = row ? JsonField::wholeOr(params, "day", 0) : 0;
-    if (!row) return Reply::error("common_game_praram");
+    const SlotClaim claim = slotClaim(config, params, "day", {}, "number_days");
+    if (claim.fault) return Reply::error(claim.fault);
+    const int64_t day = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     progress["day"] = db["registerDay"];
@@ -426,19 +436,26 @@ Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json
     Json& taken = listIn(progress, "take");
     if (listHas(taken, day)) return Reply::error("activity_login_gift_dup");
     taken.push_back(day);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "exchangeID", "number_1");
-    const int64_t exchangeID = row ? JsonField::wholeOr(params, "exchangeID", 0) : 0;
-    const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
-    if (!row || times < 1) return Reply::error("common_game_praram");
+    const SlotClaim claim = slotClaim(config, params, "exchangeID");
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json* row = claim.row;
+    const int64_t exchangeID = claim.id;
+    // A choice is one exchange; a fixed row is exchanged as many times as asked.
+    const int64_t times = choiceRow(*row) ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
+    if (times < 1) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     const std::string key = std::to_string(exchangeID);
+    Json& exchanges = objectIn(db, "actExchange");
+    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
+    // A row counted for the whole server is limited by the shared count the page shows.
     const int64_t made = JsonField::wholeOr(progress, key, 0);
-    if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    const int64_t counted = JsonField::wholeOr(*row, "full_service", 0) == 1 ? JsonField::wholeOr(exchanges, shared, 0) : made;
+    if (counted + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
     Json spent = Json::object();
     for (const Json& cost : dropsOf(*row, "conditionID", "Condition_number")) {
         const int64_t id = cost["objectID"].get<int64_t>();
@@ -447,12 +464,10 @@ Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Jso
         spent[std::to_string(id)] = count;
     }
     progress[key] = made + times;
-    Json& exchanges = objectIn(db, "actExchange");
-    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
     exchanges[shared] = JsonField::wholeOr(exchanges, shared, 0) + times;
     Json drops = Json::array();
     for (int64_t i = 0; i < times; ++i)
-        for (Json& drop : slotDrops(*row)) drops.push_back(std::move(drop));
+        for (const Json& drop : claim.drops) drops.push_back(drop);
     return paid(state, {{"activityDB", db["activityDB"]}, {"actExchange", exchanges}, {"dropData", drops},
                         {"itemExpend", spent}});
 }
@@ -475,10 +490,9 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
 }
 
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "topupID", "number_1");
-    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
-    if (!row) return Reply::error("common_game_praram");
-    return payTopupTier(state, record(state, now), params, *row, tier, slotDrops(*row));
+    const SlotClaim claim = slotClaim(config, params, "topupID");
+    if (claim.fault) return Reply::error(claim.fault);
+    return payTopupTier(state, record(state, now), params, *claim.row, claim.id, claim.drops);
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
