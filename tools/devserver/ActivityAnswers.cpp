@@ -194,12 +194,15 @@ int64_t timeOf(const std::string& text) {
 }
 
 // A claim of a slot row (`number_1` the request's `param`) of an activity of one of `types`
-// (none: any): the row, its id, what it pays and, when it cannot be paid as asked, why.
+// (none: any): the row, its id, what it pays and, when the request names no such row, why;
+// `choice` says why its choice cannot be paid, which the act answers once the row's own
+// state allows the claim.
 struct SlotClaim {
     const Json* row = nullptr;
     int64_t id = 0;
     Json drops;
     const char* fault = "common_game_praram";
+    const char* choice = nullptr;
 };
 
 SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {},
@@ -210,7 +213,8 @@ SlotClaim slotClaim(const Json& config, const Json& params, const char* param, s
     if (!claim.row || (types.size() > 0 && std::find(types.begin(), types.end(), type) == types.end())) return claim;
     claim.id = JsonField::wholeOr(params, param, 0);
     const Json slots = slotDrops(*claim.row);
-    claim.fault = choiceFault(*claim.row, params, slots);
+    claim.fault = nullptr;
+    claim.choice = choiceFault(*claim.row, params, slots);
     claim.drops = claimDrops(*claim.row, slots, params);
     return claim;
 }
@@ -232,12 +236,14 @@ Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
 // A total top-up tier of the activity the request names, in the role's blocks `db`:
 // refused once taken or while the total is below the tier's `Recharge_number`, else
 // marked taken and paid `drops`.
-Reply payTopupTier(Json& state, Json& db, const Json& params, const Json& row, int64_t tier, Json drops) {
+Reply payTopupTier(Json& state, Json& db, const Json& params, const Json& row, int64_t tier, Json drops,
+                   const char* choice = nullptr) {
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& taken = objectIn(progress, "awardNum");
     if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(row, "Recharge_number", 0))
         return Reply::error("activity_award_not_reached");
+    if (choice) return Reply::error(choice);
     taken[std::to_string(tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", std::move(drops)}});
 }
@@ -436,7 +442,7 @@ Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json
     Json& taken = listIn(progress, "take");
     if (listHas(taken, day)) return Reply::error("activity_login_gift_dup");
     taken.push_back(day);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -456,6 +462,7 @@ Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Jso
     const int64_t made = JsonField::wholeOr(progress, key, 0);
     const int64_t counted = JsonField::wholeOr(*row, "full_service", 0) == 1 ? JsonField::wholeOr(exchanges, shared, 0) : made;
     if (counted + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    if (claim.choice) return Reply::error(claim.choice);
     Json spent = Json::object();
     for (const Json& cost : dropsOf(*row, "conditionID", "Condition_number")) {
         const int64_t id = cost["objectID"].get<int64_t>();
@@ -492,7 +499,7 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
     const SlotClaim claim = slotClaim(config, params, "topupID");
     if (claim.fault) return Reply::error(claim.fault);
-    return payTopupTier(state, record(state, now), params, *claim.row, claim.id, claim.drops);
+    return payTopupTier(state, record(state, now), params, *claim.row, claim.id, claim.drops, claim.choice);
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -526,7 +533,7 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         if (!reached) return Reply::error("activity_award_not_reached");
         taken[key] = 1;
     }
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -541,7 +548,7 @@ Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const 
     if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(row, "number", 0))
         return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
@@ -555,6 +562,7 @@ Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
 Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
     const SlotClaim claim = slotClaim(config, params, "joinID", {11});
     if (claim.fault) return Reply::error(claim.fault);
+    if (claim.choice) return Reply::error(claim.choice);
     const Json& row = *claim.row;
     const int64_t joinID = claim.id;
     Json& db = record(state, now);
@@ -564,7 +572,7 @@ Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const 
     const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(row, "item_id"), 0);
     if (used < JsonField::wholeOr(row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -604,11 +612,12 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
 Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
     const SlotClaim claim = slotClaim(config, params, "topupID", {14});
     if (claim.fault) return Reply::error(claim.fault);
+    if (claim.choice) return Reply::error(claim.choice);
     const int64_t day = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(day))) return Reply::error(fault);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {

@@ -11,6 +11,7 @@
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
