@@ -108,7 +108,10 @@ protected:
         return numbers;
     }
     using Screen = platform::ui::Screen<platform::Node>;
-    static std::string label(const Screen& cell, const char* name) { return textOf(cell.part(name)); }
+    static std::string label(const Screen& cell, const char* name) {
+        if (auto button = cell.optionalPart<platform::ui::Button>(name)) return button->getTitleText();
+        return textOf(cell.part(name));
+    }
     static bool visible(const Screen& cell, const char* name) {
         auto node = cell.part(name);
         return node && node->isVisible();
@@ -127,7 +130,13 @@ protected:
         auto layer = g_sceneManager->getTipsLayer();
         return layer && has(*layer);
     }
-    const Json& paramsSent(size_t i = 0) const { return sent.at(i)["params"]; }
+    // What the claim carried, without the request's own routing.
+    Json paramsSent(size_t i = 0) const {
+        Json params = sent.at(i)["params"];
+        params.erase("act");
+        params.erase("mod");
+        return params;
+    }
 
     std::vector<Json> offered, vipModes, countDialogs, sent, heard;
     std::vector<std::pair<std::string, Json>> helps;
@@ -430,7 +439,7 @@ TEST_F(ActivityListPageTest, ChoiceRowsSendTheChosenRewardOnlyAndOtherRowsClaimN
     const Json rows = {{"1", slotRow(1, {{"number_days", 1}, {"optional", 1}, {"rewardid2", 43501}, {"reward_number2", 20},
                                          {"rewardid3", 45116}, {"reward_number3", 0}, {"rewardid4", 45117}, {"reward_number4", 2},
                                          {"rewardid5", 45115}, {"reward_number5", 9}})},
-                       {"2", slotRow(2, {{"number_days", 1}, {"optional", 2}})}};
+                       {"2", slotRow(2, {{"number_days", 2}, {"optional", 2}})}};
     auto view = page<Activity2>(rows, {{"day", 3}});
     auto choice = cellAt<ActivityCell2>(*view, 0), neither = cellAt<ActivityCell2>(*view, 1);
     ASSERT_TRUE(choice && neither);
@@ -478,7 +487,7 @@ TEST_F(ActivityListPageTest, TheGoPageOpensItsRowsTargetAndNothingWithoutOne) {
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->updateView();
         EXPECT_EQ(textOf(view->part("lblTitle")), "Spring days");
-        EXPECT_EQ(textOf(view->part("btnGo")), texts::get(Activity7::kTextGo));
+        EXPECT_EQ(label(*view, "btnGo"), texts::get(Activity7::kTextGo));
         views.clear();
         ASSERT_TRUE(harness().tap(*view->part("btnGo")));
         if (g.system == 0) {
