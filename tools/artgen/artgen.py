@@ -319,21 +319,6 @@ SYSTEM_ICONS = {
     # The league ranking's reward tab, the guild copy's award and reset buttons.
     "ui/league/Leagues_tab_reward.png": ("box:3", "Rewards"),
     "ui/guild/Guild_copy_award.png": ("box:2", "Award"), "ui/guild/Guild_copy_reset.png": ("refresh", "Reset"),
-    # The activity hub's strip, each icon named under it by the activity's caption.
-    "ui/activity/act_001.png": ("calendar", None), "ui/activity/act_002.png": ("calendar:7", None),
-    "ui/activity/act_003.png": ("gem", None), "ui/activity/act_004.png": ("piggy", None),
-    "ui/activity/act_005.png": ("swap", None), "ui/activity/act_006.png": ("checklist", None),
-    "ui/activity/act_007.png": ("ticket", None), "ui/activity/act_008.png": ("people", None),
-    "ui/activity/act_009.png": ("crest", None), "ui/activity/act_010.png": ("scroll", None),
-    "ui/activity/act_011.png": ("bag", None), "ui/activity/act_012.png": ("podium:gem", None),
-    "ui/activity/act_013.png": ("coins", None), "ui/activity/act_014.png": ("star", None),
-    "ui/activity/act_100.png": ("crown", None), "ui/activity/act_101.png": ("tag", None),
-    "ui/activity/act_102.png": ("purse", None), "ui/activity/act_103.png": ("leaf", None),
-    "ui/activity/act_104.png": ("pickaxe", None), "ui/activity/act_105.png": ("gift", None),
-    "ui/activity/act_106.png": ("calendar:30", None), "ui/activity/act_107.png": ("firework", None),
-    "ui/activity/act_108.png": ("medal", None), "ui/activity/act_112.png": ("chest", None),
-    "ui/activity/act_501.png": ("heart", None), "ui/activity/act_fest.png": ("lantern", None),
-    "ui/activity/act_turntable.png": ("wheel", None), "ui/activity/act_contest.png": ("podium:gem", None),
 }
 
 # Marks and stamps that are a word or a sign of their own: the glyph is the picture.

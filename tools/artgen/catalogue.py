@@ -319,15 +319,6 @@ class Catalogue:
     def _tables(self):
         """The names the code builds from table values (the paths are the code's own)."""
         src = "res/config/"
-        # The activity hub's strip icons, named by the sample world's activity configuration.
-        acts = os.path.join(self.root, "tools", "devserver", "world", "acts", "queryActivityConfig.json")
-        if os.path.exists(acts):
-            with open(acts, encoding="utf-8") as f:
-                entries = json.load(f).get("data", {}).get("activityControlConfig", {})
-            for entry in entries.values():
-                if isinstance(entry, dict) and entry.get("activity_icon"):
-                    self.add(f"ui/activity/{entry['activity_icon']}.png", "icon",
-                             "tools/devserver/world/acts/queryActivityConfig.json", size=(100, 100))
         # The adventure hub stretches each system's cell picture over its cell's frame.
         systems = os.path.join(self.root, "src", "managers", "SystemFuncsManager.cpp")
         if os.path.exists(systems):
