@@ -6,6 +6,7 @@
 #include "app/common/c_Icon.h"
 #include "engine/Context.h"
 #include "platform/core/JsonField.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/EventNames.h"
 
@@ -23,8 +24,14 @@ int64_t listAt(const Json& group, const char* key, int index) {
 
 }  // namespace
 
+std::shared_ptr<platform::Node> c_SpriteChoose::iconNode() const {
+    // Below the slot only: a row names its slots after the same project nodes, so the
+    // slot's own node may carry the icon's name.
+    return platform::ui::findPart<platform::Node>(node(), "ProjectNode_1", getClassName(), true);
+}
+
 void c_SpriteChoose::init() {
-    if (auto icon = getUI("ProjectNode_1")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
+    if (auto icon = iconNode()) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     isSelect(false);
     auto area = part<platform::ui::Widget>("bg_");
     if (!area) return;
@@ -66,7 +73,7 @@ void c_SpriteChoose::onAreaTouch(int kind, platform::Vec2 point) {
 void c_SpriteChoose::setData(int index, const Json& group) {
     _index = index;
     _award = group;
-    if (auto* icon = c_Base::viewOf<c_Icon>(getUI("ProjectNode_1").get())) {
+    if (auto* icon = c_Base::viewOf<c_Icon>(iconNode().get())) {
         icon->setItemId(petId(), c_Icon::ShowNoName);
         icon->enableIconClick();
         icon->setCount(static_cast<double>(listAt(_award, "objCount", _index)));

@@ -38,6 +38,7 @@ public:
     int64_t groupNumber() const;
 
 private:
+    std::shared_ptr<platform::Node> iconNode() const;
     void onAreaTouch(int type, platform::Vec2 point);
 
     int _index = 0;

@@ -114,8 +114,8 @@ void ChargeSpriteTip::onSure() {
             if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", kDoneEvent}, {"param", {{"data", _data}}}});
             hide();
         }),
-        Json{{"actID", _data.value("actID", Json(0))},
-             {"topupID", _data.value("number_1", Json(0))},
+        Json{{"actID", JsonField::wholeOr(_data, "actID", 0)},
+             {"topupID", JsonField::wholeOr(_data, "number_1", 0)},
              {"groups", groups},
              {"chooses", chooses}},
         options);

@@ -250,19 +250,25 @@ TEST_F(ActivityViewTest, AnActivityEventRedrawsItsOwnRedPointAndATopUpRedrawsAll
 
 TEST_F(ActivityViewTest, EachEntranceOpensOnItsActivity) {
     for (int64_t tp : {1, 105, 107, 108}) standIn(tp);
+    // The check-in's entrance shows while a day is there to take.
+    const Json checkIn = {{"1", {{"Display", 1}, {"number_days", 1}, {"rewardid1", 43001}, {"reward_number1", 10}}}};
     configure({entry(kFirst + 1, kFakeType, 1), entry(10207, 105, 2), entry(10003, kFakeType, 3),
-               entry(8027, 107, 4), entry(1, 1, 5), entry(1080, 108, 6)});
+               entry(8027, 107, 4), entry(1, 1, 5), entry(1080, 108, 6)},
+              {{"1", checkIn}});
     const struct {
         int64_t sysID;
-        Json data;  // as the header's icons pass it
+        Json data;       // as the header's icons pass it
+        int64_t firstGift;  // the first-recharge step's state: 1803 shows once it is taken
         int64_t activity;
     } entrances[] = {
-        {1802, {{"activity", 10207}}, 10207}, {1803, Json(), 10003}, {1804, Json(), 8027},
-        {1805, Json(), 1},                    {1806, Json(), 1080},
+        {1802, {{"activity", 10207}}, 0, 10207}, {1803, Json(), 2, 10003}, {1804, Json(), 0, 8027},
+        {1805, Json(), 0, 1},                    {1806, Json(), 0, 1080},
     };
     open();  // the store learns the configuration, and with it the type-108 activity
     for (const auto& e : entrances) {
         SCOPED_TRACE(e.sysID);
+        g_activityManager->setData({{"topupDB", {{"10207", {{"s", e.firstGift}, {"v", 0}}}}},
+                                    {"activityDB", {{"1", {{"checkNormal", 0}, {"normalTime", 0}}}}}});
         views.clear();
         harness().advance(0.5);
         if (e.data.is_null()) g_sceneManager->changeViewBySysID(e.sysID);

@@ -182,7 +182,9 @@ TEST_F(ChargeSpriteTipTest, AConfirmationClaimsEveryGroupsPetAndTellsTheCell) {
 }
 
 TEST_F(ChargeSpriteTipTest, AGroupWhosePetsAllStandPastTheThirdIsNotCounted) {
-    auto tip = open({group(1, {10001}), group(2, {0, 0, 0, 10008})});
+    const std::vector<Json> groups = {group(1, {10001}), group(2, {0, 0, 0, 10008})};
+    offer(groups);
+    auto tip = open(groups);
     EXPECT_EQ(tip->getNum(), 1) << "group 2 can never be chosen";
     EXPECT_EQ(left(*tip), "1");
     EXPECT_EQ(tip->cells().size(), 1u);
