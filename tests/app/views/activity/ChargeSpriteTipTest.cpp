@@ -71,10 +71,10 @@ protected:
             if (cell.slot(i)) shown.push_back(i);
         return shown;
     }
-    // A touch on the slot's area that ends `dy` points above where it began.
+    // A touch on the slot's area below its icon that ends `dy` points above where it began.
     void touch(c_SpriteChoose& slot, float dy) {
         auto area = slot.getUI("bg_");
-        const platform::Vec2 at = platform::test::Harness::worldCentre(*area);
+        const platform::Vec2 at = area->convertToWorldSpace(platform::Vec2(area->getContentSize().width / 2, 12));
         auto& touches = platform::Director::getInstance().getEventDispatcher();
         touches.touchBegan(at);
         harness().step();
