@@ -4,16 +4,23 @@
 #include <tuple>
 
 #include "app/views/activity/ActivityCell2.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;
 using platform::JsonField;
 
+namespace {
+
+const bool registered = ActivityPageTable::add<Activity2>(Activity2::kType);
+
+}  // namespace
+
 std::vector<Json> Activity2::dataSource() const {
-    const Json& progress = record(actID());
+    const Json& progress = record(activityID());
     const int64_t day = JsonField::wholeOr(progress, "day", 0);
     const Json* taken = JsonField::find(progress, "take");
-    std::vector<Json> rows = caseRows(actID());
+    std::vector<Json> rows = caseRows(activityID());
     for (Json& row : rows) {
         const int64_t days = JsonField::wholeOr(row, "number_days", 0);
         bool drawn = false;

@@ -4,16 +4,23 @@
 #include <tuple>
 
 #include "app/views/activity/ActivityCell3.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;
 using platform::JsonField;
 
+namespace {
+
+const bool registered = ActivityPageTable::add<Activity3>(Activity3::kType);
+
+}  // namespace
+
 std::vector<Json> Activity3::dataSource() const {
-    const Json& progress = record(actID());
+    const Json& progress = record(activityID());
     const Json* complete = JsonField::find(progress, "complete");
     const Json* awarded = JsonField::find(progress, "awardNum");
-    std::vector<Json> rows = caseRows(actID());
+    std::vector<Json> rows = caseRows(activityID());
     for (Json& row : rows) {
         row["rechargeNum"] = complete ? countIn(*complete, JsonField::shownTextAt(row, "Recharge_number")) : 0;
         row["drawNum"] = awarded ? countIn(*awarded, JsonField::shownTextAt(row, "number_1")) : 0;

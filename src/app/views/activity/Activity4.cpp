@@ -4,15 +4,22 @@
 #include <tuple>
 
 #include "app/views/activity/ActivityCell4.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;
 using platform::JsonField;
 
+namespace {
+
+const bool registered = ActivityPageTable::add<Activity4>(Activity4::kType);
+
+}  // namespace
+
 std::vector<Json> Activity4::dataSource() const {
-    const Json& progress = record(actID());
+    const Json& progress = record(activityID());
     const Json* awarded = JsonField::find(progress, "awardNum");
-    std::vector<Json> rows = caseRows(actID());
+    std::vector<Json> rows = caseRows(activityID());
     for (Json& row : rows) {
         row["accu"] = JsonField::wholeOr(progress, "accu", 0);
         const bool drawn = awarded && awarded->is_object() && awarded->contains(JsonField::shownTextAt(row, "number_1"));

@@ -10,11 +10,18 @@
 #include "config/Texts.h"
 #include "managers/ActivityManager.h"
 #include "managers/TipManager.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Widget.h"
 
 using platform::Json;
 using platform::JsonField;
+
+namespace {
+
+const bool registered = ActivityPageTable::add<Activity5>(Activity5::kType);
+
+}  // namespace
 
 void Activity5::init() {
     ActivityListPage::init();
@@ -25,14 +32,14 @@ void Activity5::init() {
 }
 
 std::vector<Json> Activity5::dataSource() const {
-    const Json& progress = record(actID());
+    const Json& progress = record(activityID());
     static const Json none;
     const Json& shared = g_activityManager ? g_activityManager->getActExchange() : none;
-    std::vector<Json> rows = caseRows(actID());
+    std::vector<Json> rows = caseRows(activityID());
     for (Json& row : rows) {
         const int64_t number = JsonField::wholeOr(row, "number_1", 0);
         const int64_t made = JsonField::wholeOr(row, "full_service", 0) == 1
-                                 ? countIn(shared, std::to_string(actID()) + "_" + std::to_string(number))
+                                 ? countIn(shared, std::to_string(activityID()) + "_" + std::to_string(number))
                                  : countIn(progress, std::to_string(number));
         const int64_t limit = JsonField::wholeOr(row, "number_of_times", 0);
         row["count"] = std::min(made, limit);

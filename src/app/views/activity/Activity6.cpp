@@ -4,14 +4,21 @@
 #include <tuple>
 
 #include "app/views/activity/ActivityCell6.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;
 using platform::JsonField;
 
+namespace {
+
+const bool registered = ActivityPageTable::add<Activity6>(Activity6::kType);
+
+}  // namespace
+
 std::vector<Json> Activity6::dataSource() const {
-    const Json& progress = record(actID());
-    std::vector<Json> rows = caseRows(actID());
+    const Json& progress = record(activityID());
+    std::vector<Json> rows = caseRows(activityID());
     for (Json& row : rows) {
         const Json* tier = JsonField::find(progress, JsonField::shownTextAt(row, "number_1"));
         const int64_t accu = JsonField::wholeOr(tier, "accu", 0);

@@ -5,6 +5,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
+#include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
@@ -21,12 +22,13 @@ namespace {
 
 constexpr int64_t kTargets[] = {1200, 1300, 1600, 601, 700};  // arena, expedition, pirates, levels, mall
 
+const bool registered = ActivityPageTable::add<Activity7>(Activity7::kType);
+
 }  // namespace
 
-Activity7::Activity7(Json entry) : _viewInfo(std::move(entry)) {
+Activity7::Activity7(Json entry) : ActivityPage(std::move(entry)) {
     setName("Activity7");
-    setContentSize({ActivityListPage::kWidth,
-                    ActivityListPage::kHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)});
+    setContentSize(pageSize());
 }
 
 int64_t Activity7::targetOf(int64_t type) {
@@ -59,7 +61,7 @@ void Activity7::init() {
 }
 
 void Activity7::updateView() {
-    const Json cases = g_activityManager ? g_activityManager->getActivityCaseConfig(JsonField::wholeOr(_viewInfo, "activity", 0)) : Json();
+    const Json cases = g_activityManager ? g_activityManager->getActivityCaseConfig(activityID()) : Json();
     const Json* row = JsonField::find(cases, "1");
     _goType = row ? JsonField::wholeOr(*row, "type", 0) : 0;
 }

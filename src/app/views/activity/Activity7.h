@@ -6,10 +6,11 @@
 // for another type or without the row).
 #include <cstdint>
 
+#include "app/views/activity/ActivityPage.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Screen.h"
 
-class Activity7 : public platform::ui::Screen<platform::Node> {
+class Activity7 : public platform::ui::Screen<platform::Node>, public ActivityPage {
 public:
     static constexpr int kType = 7;
     static constexpr const char* kLayout = "ccs/activity/Activity7.json";
@@ -20,11 +21,10 @@ public:
     explicit Activity7(platform::Json entry);
     const char* kind() const override { return "Activity7"; }
 
-    void updateView();
-    void onDisappear() {}
+    // Reads the go target from the activity's row "1".
+    void updateView() override;
     void onGo();
 
-    const platform::Json& viewInfo() const { return _viewInfo; }
     // The system the go button opens for a row type; 0 for none.
     static int64_t targetOf(int64_t type);
     int64_t target() const { return targetOf(_goType); }
@@ -32,6 +32,5 @@ public:
 private:
     void init() override;
 
-    platform::Json _viewInfo;
     int64_t _goType = 0;
 };

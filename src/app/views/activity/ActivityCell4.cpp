@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/views/activity/ActivityPage.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 
@@ -24,7 +25,7 @@ void ActivityCell4::init() {
     setText("btnDraw", texts::get(kTextClaim));
     setText("btnRecharge", texts::get(kTextTopUp));
     button("btnDraw", [this] { onClaim(); });
-    button("btnRecharge", [] { topUp(); });
+    button("btnRecharge", [] { ActivityPage::openCharge(); });
     fillStrip();
     showState();
 }

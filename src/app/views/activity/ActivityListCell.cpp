@@ -5,11 +5,11 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
-#include "config/GlobalConstants.h"
-#include "config/Texts.h"
+#include "app/views/activity/ActivityPage.h"
 #include "engine/Context.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -33,8 +33,6 @@ Json ActivityListCell::rewardList(const Json& row) {
     }
     return list;
 }
-
-std::string ActivityListCell::eventName(int64_t actID) { return "activity." + std::to_string(actID); }
 
 void ActivityListCell::fillStrip(const std::vector<Lead>& lead) {
     auto list = part<platform::ui::ListView>("lv");
@@ -87,6 +85,11 @@ void ActivityListCell::claim(const std::string& key, Json params, std::function<
     }
     // A row that is neither fixed nor a choice offers nothing to take.
     if (optional != 1 || !g_tipManager) return;
+    // The dialog opened twice in a moment (a double tap) stands once.
+    static double lastOpened = -kChoiceGuardSeconds;
+    const double now = platform::SystemClock::current().now();
+    if (now - lastOpened < kChoiceGuardSeconds) return;
+    lastOpened = now;
     const Json list = rewardList(_row);
     TipManager::TipArgs args;
     args.data = std::make_shared<const Json>(Json{{"list", list}});
@@ -107,20 +110,11 @@ void ActivityListCell::send(const std::string& key, const Json& params, std::fun
                                 params);
 }
 
-void ActivityListCell::topUp() {
-    if (!g_tipManager) return;
-    if (CHARGE_NOT_AVALIABLE == 1) {
-        g_tipManager->flyMsg(texts::get(kTextNoCharge));
-        return;
-    }
-    g_tipManager->showVipTips("CHARGE");
-}
-
 void ActivityListCell::dispatchEvent(const Json& extra) const {
     if (!g_gameContext) return;
     Json param = {{"activity", actID()}};
     for (const auto& [name, value] : extra.items()) param[name] = value;
-    g_gameContext->dispatchEvt(Json{{"name", eventName(actID())}, {"param", std::move(param)}});
+    g_gameContext->dispatchEvt(Json{{"name", ActivityPage::eventName(actID())}, {"param", std::move(param)}});
 }
 
 void ActivityListCell::pressGrows(std::string_view name) const {

@@ -24,7 +24,8 @@ public:
     static constexpr int kSlots = 4;
     static constexpr float kItemWidth = 110, kItemHeight = 100, kIconSize = 90;
     static constexpr float kPressedScale = 1.1f;
-    static constexpr int kTextNoCharge = 190005;
+    // A second choice within this time of the last opens nothing and claims nothing.
+    static constexpr double kChoiceGuardSeconds = 0.2;
     static constexpr const char* kChoiceTip = "l_RewardChoose";
 
     explicit ActivityListCell(platform::Json row);
@@ -35,8 +36,6 @@ public:
 
     // The shown reward slots {objID, objCount}, in slot order.
     static platform::Json rewardList(const platform::Json& row);
-    // The event a success dispatches: "activity." and the id, with {activity} and `extra`.
-    static std::string eventName(int64_t actID);
 
 protected:
     // The list `lv` made a horizontal, bouncing strip; `lead` comes before the rewards
@@ -52,8 +51,7 @@ protected:
     void claim(const std::string& key, platform::Json params, std::function<void(const platform::Json&)> done,
                int64_t fixedChoose = 0);
     void send(const std::string& key, const platform::Json& params, std::function<void(const platform::Json&)> done);
-    // The top-up button: the VIP dialog's top-up page, or 190005 while top-up is off.
-    static void topUp();
+    // The activity's event after a success: {activity} and `extra` as its param.
     void dispatchEvent(const platform::Json& extra = platform::Json::object()) const;
     // The named button grows while pressed and its tap calls `fn`.
     template <class F>

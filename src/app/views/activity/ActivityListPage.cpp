@@ -20,13 +20,11 @@ using platform::Json;
 using platform::JsonField;
 
 ActivityListPage::ActivityListPage(Json entry)
-    : _viewInfo(std::move(entry)), _extra(static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)) {
-    setContentSize({kWidth, kHeight + _extra});
+    : ActivityPage(std::move(entry)), _extra(static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)) {
+    setContentSize(pageSize());
 }
 
 ActivityListPage::~ActivityListPage() = default;
-
-int64_t ActivityListPage::actID() const { return JsonField::wholeOr(_viewInfo, "activity", 0); }
 
 std::vector<Json> ActivityListPage::caseRows(int64_t actID) {
     std::vector<Json> rows;

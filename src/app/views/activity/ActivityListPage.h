@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/views/activity/ActivityPage.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Screen.h"
 
@@ -20,7 +21,7 @@ namespace platform {
 class ClippingNode;
 }
 
-class ActivityListPage : public platform::ui::Screen<platform::Node> {
+class ActivityListPage : public platform::ui::Screen<platform::Node>, public ActivityPage {
 public:
     static constexpr const char* kLayout = "ccs/activity/Activity1.json";
     static constexpr bool kSizeToLayout = false;
@@ -28,19 +29,15 @@ public:
     static constexpr const char* kBackdrop = "ui/activity/activity_024.png";
     // The pet card picture of the entry's `picture_resources`.
     static std::string petPicture(const std::string& name) { return "pet/comCard/" + name + "_c.png"; }
-    static constexpr float kWidth = 640, kHeight = 770, kListHeight = 411, kTopAt = 410;
+    static constexpr float kWidth = kPageWidth, kHeight = kPageHeight, kListHeight = 411, kTopAt = 410;
     static constexpr float kBackgroundTop = 155, kCellHeight = 180, kPetScale = 0.55f;
     static constexpr float kSlideSeconds = 0.2f, kSlideStep = 0.05f;
 
     explicit ActivityListPage(platform::Json entry);
     ~ActivityListPage() override;
 
-    // The page contract: the store read again, the rows derived, sorted and shown.
-    void updateView();
-    void onDisappear() {}
-
-    const platform::Json& viewInfo() const { return _viewInfo; }
-    int64_t actID() const;
+    // The store read again, the rows derived, sorted and shown.
+    void updateView() override;
     // The rows shown, in order, with what the page derived for each.
     const std::vector<platform::Json>& rows() const { return _rows; }
     const std::vector<std::shared_ptr<platform::Node>>& cells() const { return _cells; }
@@ -66,8 +63,6 @@ protected:
     }
     // The number under `key` of a progress map (0 when absent).
     static int64_t countIn(const platform::Json& map, const std::string& key);
-
-    platform::Json _viewInfo;
 
 private:
     void addFrame();

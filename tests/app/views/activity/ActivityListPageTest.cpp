@@ -23,6 +23,7 @@
 #include "app/views/activity/ActivityCell4.h"
 #include "app/views/activity/ActivityCell5.h"
 #include "app/views/activity/ActivityCell6.h"
+#include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ActivityManager.h"
@@ -61,7 +62,7 @@ protected:
             helps.push_back({args.title, args.arg("content")});
             return platform::Node::create();
         });
-        events = g_gameContext->addEvt(ActivityListCell::eventName(kAct), [this](Json& e) { heard.push_back(e["param"]); });
+        events = g_gameContext->addEvt(ActivityPage::eventName(kAct), [this](Json& e) { heard.push_back(e["param"]); });
     }
     ~ActivityListPageTest() override {
         for (const char* tip : {"l_RewardChoose", "VipTips", "BuyItemTipNew", "HelpTips"}) TipManager::setOpener(tip, nullptr);
@@ -242,10 +243,17 @@ TEST_F(ActivityListPageTest, SingleTopUpTiersCountClaimsLeftAndSortClaimableRows
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], Json({{"activity", kAct}, {"number", 300}}));
 
-    // The top-up button opens the VIP dialog's top-up page.
+    // The top-up button opens the VIP dialog's top-up page, or says top-up is off.
     auto short_ = page<Activity3>({{"1", slotRow(1, {{"Recharge_number", 60}, {"number_of_times", 1}})}});
     ASSERT_TRUE(harness().tap(*cellAt<ActivityCell3>(*short_, 0)->part("btnRecharge")));
     EXPECT_EQ(vipModes, std::vector<Json>({"CHARGE"}));
+    CHARGE_NOT_AVALIABLE = 1;
+    harness().advance(1);
+    const bool tapped = harness().tap(*cellAt<ActivityCell3>(*short_, 0)->part("btnRecharge"));
+    CHARGE_NOT_AVALIABLE = 0;
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(vipModes.size(), 1u);
+    EXPECT_TRUE(floated(texts::get(190005)));
 }
 
 TEST_F(ActivityListPageTest, TotalTopUpTiersShowTheTotalUpToTheirAmountAndAClaimShowsTakenInPlace) {
@@ -451,7 +459,12 @@ TEST_F(ActivityListPageTest, ChoiceRowsSendTheChosenRewardOnlyAndOtherRowsClaimN
     ASSERT_EQ(offered, std::vector<Json>({list}));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(sent.empty());
+    // A second tap within a moment of the last opening opens nothing.
+    harness().advance(0.1);
+    ASSERT_TRUE(harness().tap(*choice->part("btnDraw")));
+    EXPECT_EQ(offered.size(), 1u);
     // Choosing the third sends its id alone.
+    harness().advance(0.2);
     answer("Activity.takeLoginGift", {{"activityDB", {{std::to_string(kAct), {{"day", 3}, {"take", {1}}}}}}});
     ASSERT_TRUE(harness().tap(*choice->part("btnDraw")));
     ASSERT_EQ(offered.size(), 2u);
