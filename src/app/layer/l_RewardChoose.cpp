@@ -39,7 +39,7 @@ l_RewardChoose::l_RewardChoose() {
     if (auto sure = part<platform::ui::Button>("sureBtn")) {
         sure->setTitleText(texts::get(kConfirmText));
         sure->setPressedActionEnabled(true);
-        sure->setZoomScale(0.1f);
+        sure->setZoomScale(1.1f);
         sure->addClickEventListener(whileAlive([this](platform::ui::Widget*) { handlerBtn(); }));
     }
     onClick("btnClose", [this] { hide(); });

@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "managers/ActivityManager.h"
 #include "managers/GAudioManager.h"
+#include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -65,8 +66,10 @@ void ActivityView::init() {
         const platform::Size size = frame->getContentSize();
         frame->setContentSize(platform::Size(size.width, size.height + sub));
     }
-    for (const char* name : {"ProjectNode", "pagePanel"})
+    // The strip and the way back stay under the header; the pages take the extra height.
+    for (const char* name : {"ProjectNode", "btnReturn"})
         if (auto node = optionalPart(name)) node->setPositionY(node->getPositionY() + sub);
+    onClick("btnReturn", [this] { onReturn(); });
     if (auto holder = part("ProjectNode")) {
         _stripNode = c_Base::createNode_ccs("c_TopItemListView");
         if (_stripNode) holder->addChild(_stripNode);
@@ -98,6 +101,11 @@ void ActivityView::onEnter() {
     if (g_gameContext) keep(g_gameContext->addEvt(TOPUP_MSG::TOPUP, whileAlive([this](Json&) { onTopup(); })));
     // A hub that comes back hears its activities again: its handles went when it left.
     if (_ready) listenToActivities();
+}
+
+void ActivityView::onReturn() {
+    leaveByReturn();
+    if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
 }
 
 Json ActivityView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }

@@ -8,8 +8,8 @@
 // neighbours at a time. An entry whose type has no page is left out (one log line).
 //
 // Each icon's red point follows its activity's event ("activity." + id); a top-up redraws
-// the current page and every red point. Leaving other than by the return button records
-// the hub as the view to come back to.
+// the current page and every red point. Its return button leads back to the city's home;
+// leaving any other way records the hub as the view to come back to.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +54,9 @@ public:
     void refreshRedPoint(int64_t activity);
     // A credited top-up: the current page redraws, then every red point.
     void onTopup();
+    // The return button: back to the city's home (or the view recorded to come back to),
+    // recording nothing.
+    void onReturn();
 
     // ---- what the hub shows ----
     const platform::Json& acts() const { return _acts; }

@@ -18,6 +18,8 @@
 #include "app/views/activity/ActivityPage.h"
 #include "app/views/activity/ActivityPageTable.h"
 #include "app/views/activity/ActivityView.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ActivityManager.h"
 #include "managers/SceneManager.h"
@@ -281,15 +283,46 @@ TEST_F(ActivityViewTest, EachEntranceOpensOnItsActivity) {
     }
 }
 
-TEST_F(ActivityViewTest, LeavingRecordsTheHubAsTheWayBack) {
+TEST_F(ActivityViewTest, LeavingRecordsTheHubAsTheWayBackUnlessByItsReturnButton) {
     configureFakes(3);
     auto view = open();
     g_sceneManager->getLastLayerInfo(true);
     view->removeFromParent();
     _view.reset();
-    const Json record = g_sceneManager->getLastLayerInfo();
+    const Json record = g_sceneManager->getLastLayerInfo(true);
     EXPECT_EQ(record.value("folder", ""), "activity");
     EXPECT_EQ(record.value("view", ""), "ActivityView");
+
+    // The return button goes home and leaves nothing to come back to.
+    view = open();
+    views.clear();
+    ASSERT_TRUE(harness().tap(*view->part("btnReturn")));
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back().value("view", ""), "MainView");
+    view->removeFromParent();
+    _view.reset();
+    EXPECT_FALSE(g_sceneManager->getLastLayerInfo().contains("view"));
+}
+
+TEST_F(ActivityViewTest, ATopUpButtonOpensTheTopUpPageUnlessTopUpIsOff) {
+    // What the button hands the VIP panel, heard by a stand-in while the panel is not built.
+    if (TipManager::hasOpener("VipTips")) GTEST_SKIP() << "the VIP panel's own tests cover its opening";
+    std::vector<Json> modes;
+    TipManager::setOpener("VipTips", [&](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        modes.push_back(args.arg("mode"));
+        return platform::Node::create();
+    });
+    ActivityPage::openCharge();
+    EXPECT_EQ(modes, std::vector<Json>{Json("CHARGE")});
+
+    CHARGE_NOT_AVALIABLE = 1;
+    harness().advance(0.5);
+    ActivityPage::openCharge();
+    CHARGE_NOT_AVALIABLE = 0;
+    TipManager::setOpener("VipTips", {});
+    EXPECT_EQ(modes.size(), 1u) << "no panel while top-up is off";
+    const auto shown = floatingTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), texts::get(ActivityPage::kTextChargeOff)), shown.end());
 }
 
 }  // namespace
