@@ -1,7 +1,7 @@
 // The activity hub from the header's activity icon on the sample world's configuration:
 // the first page, the next one by the strip's arrow, the login-days page with its tiers,
 // the reward choice of its first tier (the world counts the new role's first day) closed
-// by its own control, and the city again.
+// by its own control, and the city again by the hub's return button.
 #include "RoadFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -85,8 +85,8 @@ TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
     });
     steps.push_back({"i101-hub-back", [](RoadFixture& r) {
                          EXPECT_FALSE(r.tipOn<l_RewardChoose>()) << "the choice is still open";
-                         r.toCity();
-                         EXPECT_TRUE(r.atHome()) << "the hub did not lead back to the city";
+                         r.tap("btnReturn", 1, r.content<ActivityView>());
+                         EXPECT_TRUE(r.atHome()) << "the hub's return did not lead back to the city";
                      }, false});
     walk(steps);
 }
