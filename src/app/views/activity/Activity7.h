@@ -5,6 +5,7 @@
 // type of its row "1": arena, expedition, pirates, campaign levels or the mall; nothing
 // for another type or without the row).
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "app/views/activity/ActivityPage.h"
 #include "platform/core/Json.h"

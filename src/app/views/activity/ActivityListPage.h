@@ -7,8 +7,9 @@
 // filling of a page object slides the rows in.
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "app/views/activity/ActivityPage.h"
