@@ -12,7 +12,6 @@
 #include "managers/SceneManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Widget.h"
 
 using platform::Json;
@@ -37,13 +36,7 @@ int64_t Activity7::targetOf(int64_t type) {
 
 void Activity7::init() {
     const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto background = platform::Sprite::create(
-        ActivityListPage::kBackground,
-        platform::Rect(0, ActivityListPage::kBackgroundTop - extra / 2, ActivityListPage::kWidth, ActivityListPage::kHeight + extra));
-    background->setName("imgBackground");
-    background->setAnchorPoint({0, 0});
-    background->setLocalZOrder(-1);
-    addChild(background);
+    ActivityListPage::addBackground(*this, extra);
     if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
     setText("lblTitle", JsonField::textOr(_viewInfo, "name", ""));
     setText("lblTimeTitle", texts::get(kTextTimeTitle));

@@ -23,13 +23,11 @@ void ActivityCell2::init() {
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", texts::get(kTextDesc, days));
     setText("lblProgress", fmt::format("{}/{}", std::min(day, days), days));
-    setText("lblDraw", texts::get(kTextTaken));
+    tierButtons(kTextTaken, kTextClaim, [this] { onClaim(); });
     show("lblDraw", taken);
-    setText("btnDraw", texts::get(kTextClaim));
     show("btnDraw", !taken);
     setEnabled("btnDraw", day >= days);
     show("btnRecharge", false);
-    button("btnDraw", [this] { onClaim(); });
     fillStrip();
 }
 

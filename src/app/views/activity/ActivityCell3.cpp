@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/views/activity/ActivityPage.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 
@@ -23,12 +22,8 @@ void ActivityCell3::init() {
     if (needed > 0) desc += texts::get(kTextTimes, needed);
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", desc);
-    setText("lblDraw", texts::get(kTextTaken));
+    tierButtons(kTextTaken, kTextClaim, [this] { onClaim(); });
     show("lblDraw", false);
-    setText("btnDraw", texts::get(kTextClaim));
-    setText("btnRecharge", texts::get(kTextTopUp));
-    button("btnDraw", [this] { onClaim(); });
-    button("btnRecharge", [] { ActivityPage::openCharge(); });
     fillStrip();
     showState();
 }

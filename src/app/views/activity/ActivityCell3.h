@@ -12,7 +12,7 @@ class ActivityCell3 : public ActivityListCell {
 public:
     static constexpr const char* kLayout = "ccs/activity/ActivityCell2.json";
     static constexpr int kTextTitle = 132004, kTextDesc = 132003, kTextTimes = 132009, kTextTaken = 132005,
-                         kTextClaim = 132006, kTextTopUp = 203740;
+                         kTextClaim = 132006;
 
     ActivityCell3(platform::Json row, int64_t limit);
     const char* kind() const override { return "ActivityCell3"; }

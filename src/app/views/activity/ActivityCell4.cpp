@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/views/activity/ActivityPage.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 
@@ -21,11 +20,7 @@ void ActivityCell4::init() {
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", texts::get(kTextDesc, amount));
     setText("lblProgress", fmt::format("{}/{}", std::min(JsonField::wholeOr(_row, "accu", 0), amount), amount));
-    setText("lblDraw", texts::get(kTextTaken));
-    setText("btnDraw", texts::get(kTextClaim));
-    setText("btnRecharge", texts::get(kTextTopUp));
-    button("btnDraw", [this] { onClaim(); });
-    button("btnRecharge", [] { ActivityPage::openCharge(); });
+    tierButtons(kTextTaken, kTextClaim, [this] { onClaim(); });
     fillStrip();
     showState();
 }

@@ -8,8 +8,7 @@
 class ActivityCell4 : public ActivityListCell {
 public:
     static constexpr const char* kLayout = "ccs/activity/ActivityCell2.json";
-    static constexpr int kTextTitle = 133005, kTextDesc = 133004, kTextTaken = 133006, kTextClaim = 133007,
-                         kTextTopUp = 203740;
+    static constexpr int kTextTitle = 133005, kTextDesc = 133004, kTextTaken = 133006, kTextClaim = 133007;
 
     explicit ActivityCell4(platform::Json row);
     const char* kind() const override { return "ActivityCell4"; }

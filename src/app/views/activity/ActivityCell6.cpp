@@ -46,12 +46,10 @@ void ActivityCell6::init() {
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", kind ? texts::get(kind->text, number) : std::string());
     setText("lblProgress", fmt::format("{}/{}", std::min(JsonField::wholeOr(_row, "accu", 0), number), number));
-    setText("lblDraw", texts::get(kTextTaken));
+    tierButtons(kTextTaken, reached() ? kTextClaim : kTextGo, [this] { onAction(); });
     show("lblDraw", reached() && awarded > 0);
     show("btnDraw", awarded <= 0);
-    setText("btnDraw", texts::get(reached() ? kTextClaim : kTextGo));
     show("btnRecharge", false);
-    button("btnDraw", [this] { onAction(); });
     fillStrip();
 }
 

@@ -6,6 +6,7 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityPage.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -119,6 +120,14 @@ void ActivityListCell::dispatchEvent(const Json& extra) const {
 
 void ActivityListCell::pressGrows(std::string_view name) const {
     if (auto widget = part<platform::ui::Widget>(name)) lazy::scaleBtn(widget, kPressedScale);
+}
+
+void ActivityListCell::tierButtons(int takenText, int claimText, std::function<void()> claim) {
+    setText("lblDraw", texts::get(takenText));
+    setText("btnDraw", texts::get(claimText));
+    setText("btnRecharge", texts::get(kTextTopUp));
+    button("btnDraw", std::move(claim));
+    button("btnRecharge", [] { ActivityPage::openCharge(); });
 }
 
 void ActivityListCell::setEnabled(std::string_view name, bool enabled) const {

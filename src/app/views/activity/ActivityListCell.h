@@ -27,6 +27,7 @@ public:
     // A second choice within this time of the last opens nothing and claims nothing.
     static constexpr double kChoiceGuardSeconds = 0.2;
     static constexpr const char* kChoiceTip = "l_RewardChoose";
+    static constexpr int kTextTopUp = 203740;
 
     explicit ActivityListCell(platform::Json row);
     ~ActivityListCell() override;
@@ -60,6 +61,9 @@ protected:
         onClick(name, std::move(fn));
     }
     void pressGrows(std::string_view name) const;
+    // The tier's taken label, its claim button (its caption, `claim` on a tap) and its
+    // top-up button, as every tier of the layout ccs/activity/ActivityCell2.json has them.
+    void tierButtons(int takenText, int claimText, std::function<void()> claim);
     void setEnabled(std::string_view name, bool enabled) const;
 
     platform::Json _row;

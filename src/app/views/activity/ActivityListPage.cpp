@@ -51,16 +51,20 @@ int64_t ActivityListPage::countIn(const Json& map, const std::string& key) {
     return map.is_object() ? JsonField::wholeOr(map, key, 0) : 0;
 }
 
-void ActivityListPage::init() { addFrame(); }
-
-void ActivityListPage::addFrame() {
+void ActivityListPage::addBackground(platform::Node& page, float extra) {
     // The part of the background the page shows grows with the tall screen's extra height.
     auto background = platform::Sprite::create(
-        kBackground, platform::Rect(0, kBackgroundTop - _extra / 2, kWidth, kHeight + _extra));
+        kBackground, platform::Rect(0, kBackgroundTop - extra / 2, kWidth, kHeight + extra));
     background->setName("imgBackground");
     background->setAnchorPoint({0, 0});
     background->setLocalZOrder(-2);
-    addChild(background);
+    page.addChild(background);
+}
+
+void ActivityListPage::init() { addFrame(); }
+
+void ActivityListPage::addFrame() {
+    addBackground(*this, _extra);
     auto backdrop = platform::Scale9Sprite::create(kBackdrop);
     backdrop->setName("imgListBackdrop");
     backdrop->setAnchorPoint({0, 0});

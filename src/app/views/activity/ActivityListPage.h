@@ -46,6 +46,8 @@ public:
 
     // The activity's reward rows (none without any), each with `actID` set.
     static std::vector<platform::Json> caseRows(int64_t actID);
+    // The pages' background: the region of the picture for the page area, behind all.
+    static void addBackground(platform::Node& page, float extra);
     // The progress record of the activity (null when it has none).
     static const platform::Json& record(int64_t actID);
 
