@@ -31,6 +31,7 @@ const bool registered = CityViewClass::addReceiving<ActivityView>();
 
 constexpr const char* kRedPointImage = "ui/public/public_551.png";
 constexpr float kCaptionSize = 18;
+constexpr float kCaptionWidth = c_TopItemListView::kItemWidth - 6;
 constexpr Vec2 kRedPointAt{40, 40};
 constexpr Vec2 kCaptionAt{0, -46};
 constexpr Vec2 kIconInItem{c_TopItemListView::kItemWidth / 2, c_TopItemListView::kItemHeight / 2 + 10};
@@ -150,6 +151,9 @@ std::shared_ptr<platform::Node> ActivityView::makeIcon(const Json& entry) const 
     caption->setName(kCaptionName);
     caption->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     caption->setPosition(kCaptionAt);
+    // A long name is drawn smaller rather than over its neighbours.
+    if (const float width = caption->getContentSize().width; width > kCaptionWidth)
+        caption->setScale(kCaptionWidth / width);
     icon->addChild(caption, 1);
     auto point = platform::Sprite::create(kRedPointImage);
     if (point) {
