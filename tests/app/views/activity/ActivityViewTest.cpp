@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/common/c_TopItemListView.h"
+#include "app/views/TopView.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/activity/ActivityPage.h"
 #include "app/views/activity/ActivityPageTable.h"
@@ -24,6 +25,7 @@
 #include "managers/ActivityManager.h"
 #include "managers/SceneManager.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PageView.h"
 #include "serviceModel/EventNames.h"
 
@@ -281,6 +283,41 @@ TEST_F(ActivityViewTest, EachEntranceOpensOnItsActivity) {
         auto view = open(views.back().value("data", Json::object()));
         EXPECT_EQ(activityAt(*view, view->getCurPageIndex()), e.activity);
     }
+}
+
+TEST_F(ActivityViewTest, TheHeadersIconsOpenTheHubOnTheirActivities) {
+    for (int64_t tp : {105, 108}) standIn(tp);
+    configure({entry(kFirst + 1, kFakeType, 1), entry(kFirst + 2, kFakeType, 2), entry(10207, 105, 3),
+               entry(1080, 108, 4)});
+    open();  // the store learns the configuration: the header shows the entrances it opens
+    _view->removeFromParent();
+    _view.reset();
+    auto top = platform::ui::create<TopView>();
+    platform::Director::getInstance().getRunningScene()->addChild(top);
+    harness().advance(2);  // the header fills and its strip slides in
+    const struct {
+        int64_t sysID;
+        int64_t activity;  // the page the hub opens on
+    } icons[] = {{1800, 0}, {1802, 10207}, {1806, 1080}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.sysID);
+        auto button = top->iconButton(icon.sysID);
+        ASSERT_TRUE(button) << "the header shows the icon";
+        if (button->convertToWorldSpace(platform::Vec2(0, 0)).x > 600) {
+            harness().drag(*top->widget("ListView_Main"), platform::Vec2(-700, 0));
+            harness().advance(2);
+        }
+        views.clear();
+        harness().advance(0.5);
+        ASSERT_TRUE(harness().tap(*button));
+        ASSERT_EQ(views.size(), 1u) << "the hub opens, not the not-open message";
+        EXPECT_EQ(views.back().value("view", ""), ActivityView::VIEW);
+        auto view = open(views.back().value("data", Json::object()));
+        EXPECT_EQ(activityAt(*view, view->getCurPageIndex()), icon.activity ? icon.activity : activityAt(*view, 1));
+        view->removeFromParent();  // the header again under the finger
+        _view.reset();
+    }
+    top->removeFromParent();
 }
 
 TEST_F(ActivityViewTest, LeavingRecordsTheHubAsTheWayBackUnlessByItsReturnButton) {
