@@ -259,8 +259,9 @@ private:
 inline constexpr NumberWords NUM_CHINESE{};
 
 // ---- Single values ------------------------------------------------------------------------
-// 1 switches top-up off: its buttons show the floating text 190005 instead.
-inline constexpr int CHARGE_NOT_AVALIABLE = 0;
+// 1 switches top-up off: its buttons show the floating text 190005 instead. A value, not a
+// constant, so that a build or a test can switch it; 0 unless set.
+inline int CHARGE_NOT_AVALIABLE = 0;
 // Opacity (of 255) of the dark backdrop behind dialogs and layout-bound panels.
 inline constexpr int GLOBAL_MASK_OPACITY = 200;
 // Height of the bottom menu in design pixels.

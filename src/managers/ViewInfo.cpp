@@ -90,6 +90,8 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
     {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
     {"poprank", 28, "PopRankView", 2800, "header1", "show", "show"},
+    // 1800 and its sub-entries 1801 to 1806 (the tab names the activity to open on).
+    {"activity", 18, "ActivityView", 1800, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTak
     refused(state,
             {{{{"actID", 2}, {"day", 2}}, "activity_login_gift_day"}, {{{"actID", 2}, {"day", 9}}, "common_game_praram"}},
             [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
-    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeLoginGift(s, {{"actID", 2}, {"day", 1}}, rows, kNoon); }).code,
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeLoginGift(s, {{"actID", 2}, {"day", 1}, {"choose", 43001}}, rows, kNoon); }).code,
               "success");
     refused(state, {{{{"actID", 2}, {"day", 1}}, "activity_login_gift_dup"}},
             [&](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, kNoon); });
@@ -298,7 +298,7 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
                                    {"3", {{"activity", 32}, {"tp", 6}}}, {"4", {{"activity", 4}, {"tp", 4}}}}},
         {"activityCaseConfig",
          {{"30", {{"1", {{"number_1", 1}, {"Recharge_number", 60}, {"number_of_times", 2}, {"rewardid1", 43501}, {"reward_number1", 30}}},
-                  {"2", {{"number_1", 2}, {"Recharge_number", 300}, {"number", 2}, {"number_of_times", 1},
+                  {"2", {{"number_1", 2}, {"Recharge_number", 300}, {"number", 2}, {"number_of_times", 1}, {"optional", 1},
                          {"rewardid1", 43501}, {"reward_number1", 100}, {"rewardid2", 43001}, {"reward_number2", 500}}}}},
           {"31", {{"1", {{"number_1", 1}, {"Recharge_number", 100}, {"rewardid1", 43501}, {"reward_number1", 10}}},
                   {"2", {{"number_1", 2}, {"rewardid1", 43001}, {"reward_number1", 700}, {"rewardid2", 43501}, {"reward_number2", 5}}}}},
@@ -334,7 +334,7 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
             [&](Json& s, const Json& p) { return p.contains("joinID") ? join(s, p) : once(s, p); });
     blocks()["30"]["complete"] = {{"60", 5}, {"300", 2}};
     ASSERT_EQ(on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 1}}); }).code, "success");
-    // With `number`: after two top-ups, only the chosen slot is paid.
+    // With `number`: after two top-ups, only the chosen slot of the choice row is paid.
     refused(state, {{{{"actID", 30}, {"topupID", 2}, {"choose", 45115}}, "common_game_praram"}}, once);
     Reply chosen = on(state, [&](Json& s) { return once(s, {{"actID", 30}, {"topupID", 2}, {"choose", 43001}}); });
     ASSERT_EQ(chosen.code, "success");
@@ -451,6 +451,76 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
     EXPECT_EQ(state["itemDB"], Json({{"45116", 1}, {"45117", 2}, {"45118", 2}}));
     EXPECT_EQ(daily(state)["activityDB"]["44"]["award"], Json({1}));
     EXPECT_EQ(daily(state)["promotionDB"]["data"]["1"]["s"], 2);
+}
+
+// The list pages' claims on the sample configuration: a choice row pays only the slot
+// chosen, a fixed row every slot whatever `choose` names, an exchange takes every cost or
+// none, and a row counted for the whole server stops at the shared count.
+TEST_F(ActivityAnswersTest, ListPageClaimsPayTheChosenSlotOfAChoiceRowAndEverySlotOfAFixedOne) {
+    const Json rows = config();
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    const auto login = [&](int64_t at) {
+        return [&, at](Json& s, const Json& p) { return answers.takeLoginGift(s, p, rows, at); };
+    };
+
+    // Day 1 lets the player choose gold or diamonds.
+    refused(state,
+            {{{{"actID", 2}, {"day", 1}}, "activity_join_choose"}, {{{"actID", 2}, {"day", 1}, {"choose", 45115}}, "common_game_praram"}},
+            login(kNoon));
+    Reply chosen = on(state, [&](Json& s) { return login(kNoon)(s, {{"actID", 2}, {"day", 1}, {"choose", 43501}}); });
+    ASSERT_EQ(chosen.code, "success");
+    EXPECT_EQ(dataOf(chosen)["dropData"], Json::parse(R"([{"objectID":43501,"objectCount":20,"dropType":0}])"));
+    EXPECT_EQ(of(state, "diamond"), 20);
+    EXPECT_EQ(of(state, "gold"), 100) << "the other slot is not paid";
+    // Day 3 is fixed: both slots, though a choice is named.
+    Reply fixed = on(state, [&](Json& s) { return login(kNoon + 2 * kDay)(s, {{"actID", 2}, {"day", 3}, {"choose", 43001}}); });
+    ASSERT_EQ(fixed.code, "success");
+    EXPECT_EQ(dataOf(fixed)["dropData"].size(), 2u);
+    EXPECT_EQ(of(state, "gold"), 6100);
+    EXPECT_EQ(state["itemDB"]["45116"], 2);
+    EXPECT_EQ(dataOf(fixed)["activityDB"]["2"]["take"], Json::array({1, 3}));
+
+    // Exchange 2 costs two items; short of the second, nothing of the first is taken.
+    state["itemDB"] = {{"45115", 4}};
+    const auto exchange = [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 5}, {"exchangeID", 2}, {"choose", 45117}}, "activity_exchange_cond"},
+             {{{"actID", 5}, {"exchangeID", 2}}, "activity_join_choose"},
+             {{{"actID", 5}, {"exchangeID", 9}, {"exchangeCnt", 1}}, "common_game_praram"}},
+            exchange);
+    state["itemDB"]["45116"] = 1;
+    Reply swapped = on(state, [&](Json& s) { return exchange(s, {{"actID", 5}, {"exchangeID", 2}, {"choose", 45117}, {"exchangeCnt", 4}}); });
+    ASSERT_EQ(swapped.code, "success");
+    EXPECT_EQ(dataOf(swapped)["itemExpend"], Json({{"45115", 2}, {"45116", 1}})) << "a choice is one exchange";
+    EXPECT_EQ(dataOf(swapped)["dropData"], Json::parse(R"([{"objectID":45117,"objectCount":1,"dropType":0}])"));
+    EXPECT_EQ(dataOf(swapped)["activityDB"]["5"]["2"], 1);
+    EXPECT_EQ(dataOf(swapped)["actExchange"]["5_2"], 1);
+    // Exchange 3 is counted for the whole server: the shared count stops it.
+    daily(state)["actExchange"]["5_3"] = 5;
+    state["itemDB"]["45116"] = 3;
+    refused(state, {{{{"actID", 5}, {"exchangeID", 3}, {"exchangeCnt", 1}}, "activity_exchange_max"}}, exchange);
+
+    // A total top-up choice tier and the join rows.
+    blocks()["4"] = {{"accu", 300}};
+    blocks()["6"] = {{"1", {{"accu", 3}, {"awardNum", 0}}}, {"2", {{"accu", 5}, {"awardNum", 0}}}};
+    const auto tier = [&](Json& s, const Json& p) { return answers.takeTopupAccuAward(s, p, rows, kNoon); };
+    refused(state, {{{{"actID", 4}, {"topupID", 3}}, "activity_join_choose"}}, tier);
+    Reply topped = on(state, [&](Json& s) { return tier(s, {{"actID", 4}, {"topupID", 3}, {"choose", 45115}}); });
+    ASSERT_EQ(topped.code, "success");
+    EXPECT_EQ(dataOf(topped)["dropData"], Json::parse(R"([{"objectID":45115,"objectCount":3,"dropType":0}])"));
+    const auto join = [&](Json& s, const Json& p) { return answers.takeJoinTimeAward(s, p, rows, kNoon); };
+    Reply first = on(state, [&](Json& s) { return join(s, {{"actID", 6}, {"joinID", 1}, {"choose", 43001}}); });
+    ASSERT_EQ(first.code, "success");
+    EXPECT_EQ(of(state, "gold"), 11100) << "a fixed row names its first slot";
+    Reply picked = on(state, [&](Json& s) { return join(s, {{"actID", 6}, {"joinID", 2}, {"choose", 45116}}); });
+    ASSERT_EQ(picked.code, "success");
+    EXPECT_EQ(dataOf(picked)["dropData"], Json::parse(R"([{"objectID":45116,"objectCount":1,"dropType":0}])"));
+    refused(state,
+            {{{{"actID", 6}, {"joinID", 1}, {"choose", 43001}}, "activity_award_dup"},
+             {{{"actID", 6}, {"joinID", 3}, {"choose", 45115}}, "activity_award_not_reached"}},
+            join);
 }
 
 TEST_F(ActivityAnswersTest, TheConfigurationIsTheWorldFoldersAndAMissingOneIsAnError) {

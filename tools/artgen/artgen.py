@@ -264,6 +264,11 @@ NAMED = {
     # The ranking boards' help button beside the tabs, and the rows' plate.
     "ui/guild/Guild_bt_003.png": ("button", (90, 50)),
     "ui/public/public_263.png": ("panel", (620, 170)),
+    # The activity list pages: the background they show a region of, the list's backdrop
+    # and the arrow from an exchange's costs to its rewards.
+    "bg/activity_023.png": ("background", (640, 1136)),
+    "ui/activity/activity_024.png": ("panel", (640, 411)),
+    "ui/activity/activity_021.png": ("arrow", (28, 28)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and

@@ -102,6 +102,17 @@ class Picture:
         return self.name[1:] if self.is_frame else self.name
 
 
+# What the hub's icon of each activity type shows: the check-in a tick, the login days a
+# gift, the top-ups gems and chests, the exchange a turn, the tasks a target, and so on.
+ACTIVITY_KINDS = {
+    1: "check", 2: "gift", 3: "gem", 4: "chest", 5: "refresh", 6: "target", 7: "hourglass",
+    8: "people", 9: "gift", 10: "ticket", 11: "coins", 12: "heart", 13: "gem", 14: "sun",
+    100: "crown", 101: "ticket", 102: "coins", 103: "leaf", 104: "hammer", 105: "gem",
+    106: "moon", 107: "star", 108: "medal", 110: "compass", 112: "coin", 120: "bubble",
+    200: "trophy", 201: "trophy", 202: "trophy", 500: "megaphone", 501: "star",
+}
+
+
 class Catalogue:
     def __init__(self, root):
         self.root = root
@@ -325,6 +336,17 @@ class Catalogue:
             with open(systems, encoding="utf-8") as f:
                 for name in re.findall(r'"cellBg":"([^"]+)"', f.read()):
                     self.add(name, "picture", "res/ccs/risk/riskCell.json", size=(600, 150))
+        # The activity hub's icons, named by the world's activity configuration, each
+        # showing what its type of activity is about.
+        acts = os.path.join(self.root, "tools", "devserver", "world", "acts", "queryActivityConfig.json")
+        if os.path.exists(acts):
+            with open(acts, encoding="utf-8") as f:
+                control = json.load(f).get("data", {}).get("activityControlConfig", {})
+            for entry in (control.values() if isinstance(control, dict) else control):
+                icon = entry.get("activity_icon") if isinstance(entry, dict) else None
+                if icon:
+                    self.add(f"ui/activity/{icon}.png", "icon", "src/app/views/activity/ActivityView.cpp",
+                             size=(80, 80), seed=icon, kind=ACTIVITY_KINDS.get(entry.get("tp"), "gift"))
         for row in self._rows("pet"):
             code, quality = row.get("code1"), row.get("quality", 0)
             if not code:

@@ -155,21 +155,25 @@ int64_t typeOf(const Json& config, const Json& params) {
     return entry ? JsonField::wholeOr(*entry, "tp", 0) : 0;
 }
 
+bool choiceRow(const Json& row) { return JsonField::wholeOr(row, "optional", 0) == 1; }
+
 // Why a claim of `row` cannot be paid as asked: a choice row (`optional` 1) claimed without
-// `choose`, or a `choose` that is none of the row's slots; null when it can.
+// `choose`, or with a `choose` that is none of its slots; null when it can. A fixed row
+// pays every slot whatever `choose` says (the join rows name their first slot there).
 const char* choiceFault(const Json& row, const Json& params, const Json& drops) {
+    if (!choiceRow(row)) return nullptr;
     const auto chosen = JsonField::wholeAt(params, "choose");
-    if (!chosen) return JsonField::wholeOr(row, "optional", 0) == 1 ? "activity_join_choose" : nullptr;
+    if (!chosen) return "activity_join_choose";
     const bool offered = std::any_of(drops.begin(), drops.end(), [&](const Json& d) { return JsonField::whole(d["objectID"]) == *chosen; });
     return offered ? nullptr : "common_game_praram";
 }
 
-// What a claim pays: every slot of the row, or with `choose` only the slot of that type id.
-Json claimDrops(const Json& drops, const Json& params) {
+// What a claim pays: every slot of a fixed row, of a choice row only the chosen slot.
+Json claimDrops(const Json& row, const Json& drops, const Json& params) {
+    if (!choiceRow(row)) return drops;
     const auto chosen = JsonField::wholeAt(params, "choose");
-    if (!chosen) return drops;
     for (const Json& drop : drops)
-        if (JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
+        if (chosen && JsonField::whole(drop["objectID"]) == *chosen) return Json::array({drop});
     return Json::array();
 }
 
@@ -190,23 +194,28 @@ int64_t timeOf(const std::string& text) {
 }
 
 // A claim of a slot row (`number_1` the request's `param`) of an activity of one of `types`
-// (none: any): the row, its id, what it pays and, when it cannot be paid as asked, why.
+// (none: any): the row, its id, what it pays and, when the request names no such row, why;
+// `choice` says why its choice cannot be paid, which the act answers once the row's own
+// state allows the claim.
 struct SlotClaim {
     const Json* row = nullptr;
     int64_t id = 0;
     Json drops;
     const char* fault = "common_game_praram";
+    const char* choice = nullptr;
 };
 
-SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {}) {
+SlotClaim slotClaim(const Json& config, const Json& params, const char* param, std::initializer_list<int64_t> types = {},
+                    const char* field = "number_1") {
     SlotClaim claim;
-    claim.row = rowFor(config, params, param, "number_1");
+    claim.row = rowFor(config, params, param, field);
     const int64_t type = typeOf(config, params);
     if (!claim.row || (types.size() > 0 && std::find(types.begin(), types.end(), type) == types.end())) return claim;
     claim.id = JsonField::wholeOr(params, param, 0);
     const Json slots = slotDrops(*claim.row);
-    claim.fault = choiceFault(*claim.row, params, slots);
-    claim.drops = claimDrops(slots, params);
+    claim.fault = nullptr;
+    claim.choice = choiceFault(*claim.row, params, slots);
+    claim.drops = claimDrops(*claim.row, slots, params);
     return claim;
 }
 
@@ -227,12 +236,14 @@ Reply paid(Json& state, Json data, const char* dropsField = "dropData") {
 // A total top-up tier of the activity the request names, in the role's blocks `db`:
 // refused once taken or while the total is below the tier's `Recharge_number`, else
 // marked taken and paid `drops`.
-Reply payTopupTier(Json& state, Json& db, const Json& params, const Json& row, int64_t tier, Json drops) {
+Reply payTopupTier(Json& state, Json& db, const Json& params, const Json& row, int64_t tier, Json drops,
+                   const char* choice = nullptr) {
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     Json& taken = objectIn(progress, "awardNum");
     if (taken.contains(std::to_string(tier))) return Reply::error("activity_award_dup");
     if (JsonField::wholeOr(progress, "accu", 0) < JsonField::wholeOr(row, "Recharge_number", 0))
         return Reply::error("activity_award_not_reached");
+    if (choice) return Reply::error(choice);
     taken[std::to_string(tier)] = 1;
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", std::move(drops)}});
 }
@@ -352,7 +363,12 @@ Reply ActivityAnswers::queryDailyDB(ActCall& call) const {
     Json data = config.is_object() ? config.value("data", Json::object()) : Json::object();
     const Json own = call.canned.is_object() ? call.canned.value("data", Json::object()) : Json::object();
     for (const auto& [key, value] : own.items()) data[key] = value;
-    const Json& blocks = record(call.state, call.context.now);
+    Json& blocks = record(call.state, call.context.now);
+    // A login-days activity counts the role's days since registration, as its claims check.
+    if (const Json* entries = JsonField::find(data, "activityControlConfig"); entries && entries->is_object())
+        for (const auto& [slot, entry] : entries->items())
+            if (JsonField::wholeOr(entry, "tp", 0) == 2)
+                objectIn(blocks["activityDB"], JsonField::shownTextAt(entry, "activity").c_str())["day"] = blocks["registerDay"];
     for (const auto& [key, value] : blocks.items()) data[key] = value;
     return Reply::success(data);
 }
@@ -416,9 +432,9 @@ Reply ActivityAnswers::checkVip(Json& state, const Json& params, const Json& con
 }
 
 Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "day", "number_days");
-    const int64_t day = row ? JsonField::wholeOr(params, "day", 0) : 0;
-    if (!row) return Reply::error("common_game_praram");
+    const SlotClaim claim = slotClaim(config, params, "day", {}, "number_days");
+    if (claim.fault) return Reply::error(claim.fault);
+    const int64_t day = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     progress["day"] = db["registerDay"];
@@ -426,19 +442,27 @@ Reply ActivityAnswers::takeLoginGift(Json& state, const Json& params, const Json
     Json& taken = listIn(progress, "take");
     if (listHas(taken, day)) return Reply::error("activity_login_gift_dup");
     taken.push_back(day);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "exchangeID", "number_1");
-    const int64_t exchangeID = row ? JsonField::wholeOr(params, "exchangeID", 0) : 0;
-    const int64_t times = params.contains("choose") ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
-    if (!row || times < 1) return Reply::error("common_game_praram");
+    const SlotClaim claim = slotClaim(config, params, "exchangeID");
+    if (claim.fault) return Reply::error(claim.fault);
+    const Json* row = claim.row;
+    const int64_t exchangeID = claim.id;
+    // A choice is one exchange; a fixed row is exchanged as many times as asked.
+    const int64_t times = choiceRow(*row) ? 1 : JsonField::wholeOr(params, "exchangeCnt", 1);
+    if (times < 1) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     const std::string key = std::to_string(exchangeID);
+    Json& exchanges = objectIn(db, "actExchange");
+    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
+    // A row counted for the whole server is limited by the shared count the page shows.
     const int64_t made = JsonField::wholeOr(progress, key, 0);
-    if (made + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    const int64_t counted = JsonField::wholeOr(*row, "full_service", 0) == 1 ? JsonField::wholeOr(exchanges, shared, 0) : made;
+    if (counted + times > JsonField::wholeOr(*row, "number_of_times", 0)) return Reply::error("activity_exchange_max");
+    if (claim.choice) return Reply::error(claim.choice);
     Json spent = Json::object();
     for (const Json& cost : dropsOf(*row, "conditionID", "Condition_number")) {
         const int64_t id = cost["objectID"].get<int64_t>();
@@ -447,12 +471,10 @@ Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Jso
         spent[std::to_string(id)] = count;
     }
     progress[key] = made + times;
-    Json& exchanges = objectIn(db, "actExchange");
-    const std::string shared = JsonField::shownTextAt(params, "actID") + "_" + key;
     exchanges[shared] = JsonField::wholeOr(exchanges, shared, 0) + times;
     Json drops = Json::array();
     for (int64_t i = 0; i < times; ++i)
-        for (Json& drop : slotDrops(*row)) drops.push_back(std::move(drop));
+        for (const Json& drop : claim.drops) drops.push_back(drop);
     return paid(state, {{"activityDB", db["activityDB"]}, {"actExchange", exchanges}, {"dropData", drops},
                         {"itemExpend", spent}});
 }
@@ -475,10 +497,9 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64
 }
 
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
-    const Json* row = rowFor(config, params, "topupID", "number_1");
-    const int64_t tier = row ? JsonField::wholeOr(params, "topupID", 0) : 0;
-    if (!row) return Reply::error("common_game_praram");
-    return payTopupTier(state, record(state, now), params, *row, tier, slotDrops(*row));
+    const SlotClaim claim = slotClaim(config, params, "topupID");
+    if (claim.fault) return Reply::error(claim.fault);
+    return payTopupTier(state, record(state, now), params, *claim.row, claim.id, claim.drops, claim.choice);
 }
 
 Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -512,7 +533,7 @@ Reply ActivityAnswers::takeTopupOnceAward(Json& state, const Json& params, const
         if (!reached) return Reply::error("activity_award_not_reached");
         taken[key] = 1;
     }
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -527,7 +548,7 @@ Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const 
     if (JsonField::wholeOr(entry, "accu", 0) < JsonField::wholeOr(row, "number", 0))
         return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
@@ -541,6 +562,7 @@ Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
 Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
     const SlotClaim claim = slotClaim(config, params, "joinID", {11});
     if (claim.fault) return Reply::error(claim.fault);
+    if (claim.choice) return Reply::error(claim.choice);
     const Json& row = *claim.row;
     const int64_t joinID = claim.id;
     Json& db = record(state, now);
@@ -550,7 +572,7 @@ Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const 
     const int64_t used = JsonField::wholeOr(objectIn(entry, "objects"), JsonField::shownTextAt(row, "item_id"), 0);
     if (used < JsonField::wholeOr(row, "consumption_number", 0)) return Reply::error("activity_award_not_reached");
     entry["awardNum"] = 1;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -590,11 +612,12 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
 Reply ActivityAnswers::takeTopupOnceGreaterAndTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
     const SlotClaim claim = slotClaim(config, params, "topupID", {14});
     if (claim.fault) return Reply::error(claim.fault);
+    if (claim.choice) return Reply::error(claim.choice);
     const int64_t day = claim.id;
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     if (const char* fault = takeMarkedDay(objectIn(progress, "complete"), std::to_string(day))) return Reply::error(fault);
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
+    return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
 Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, const Json& config, int64_t now) const {

@@ -8,7 +8,8 @@
 //
 //   "Daily.queryDailyDB" -> the world folder's activity configuration (its
 //       "queryActivityConfig" reply) with its own daily values and the role's blocks (made
-//       on first use)
+//       on first use); each login-days activity (type 2) counts the role's `day`s since
+//       registration
 //   "takeVipDailyAward" -> {actVipDB, dropData}: the daily gift of the role's VIP level
 //       (table activitydailyvip), once a day
 //   "buyVipWeeklyAward" {vip} -> {actVipDB, diamond, dropData}: that level's weekly pack,
@@ -17,21 +18,24 @@
 //       configuration (Display 1), once a day
 //   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
 //       2), once a day, from VIP 1
-//   "takeLoginGift" {actID, day} -> {activityDB, dropData}: a login-days row (number_days)
-//       up to the role's day since registration, once
+//   "takeLoginGift" {actID, day, choose?} -> {activityDB, dropData}: a login-days row
+//       (number_days) up to the role's day since registration, once
 //   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,
-//       dropData, itemExpend}: a row's exchange (number_1) made n times (1 with choose),
-//       taking its conditionID items, within its number_of_times
+//       dropData, itemExpend}: a row's exchange (number_1) made n times (a choice row once),
+//       taking its conditionID items, within its number_of_times (of the shared
+//       actExchange count for a full_service row)
 //   "takeMonthCardAward" {cardID} -> {dropData, vipDB}: a held month card's kCardDiamonds,
 //       once a day while it has days left
-//   "takeTopupAccuAward" {actID, topupID} -> {activityDB, dropData}: a total top-up tier
+//   "takeTopupAccuAward" {actID, topupID, choose?} -> {activityDB, dropData}: a total top-up tier
 //       (number_1) whose Recharge_number the activity's `accu` reaches, once
 //   "takeTopupOnceAward" {actID, topupID, choose?} -> {activityDB, dropData}: a single top-up
 //       tier (number_1): of a repeated tier (type 3) up to its number_of_times, each after a
 //       top-up of its Recharge_number (or after `number` of them); of a once-each tier (type
 //       13) once, after one top-up of at least the first row's amount
 //   "takeJoinTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a row (number_1)
-//       whose `accu` reaches its `number`, once; `choose` pays only the chosen slot
+//       whose `accu` reaches its `number`, once
+//   A choice row (`optional` 1) pays only the slot its `choose` names; a fixed row pays
+//   every slot, whatever `choose` says
 //   "takeUserTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a consumption row
 //       (type 11) whose `objects` reach its consumption_number of item_id, once
 //   "takeTopupAccuAwardMultiple" {actID, topupID, groups?, chooses?} -> {activityDB, dropData}:

@@ -21,6 +21,7 @@
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
 #include "app/common/c_RewardItem.h"
+#include "app/common/c_SpriteChoose.h"
 #include "app/common/c_SelectBox.h"
 #include "app/common/c_PetCamp.h"
 #include "app/common/c_PetCard.h"
@@ -72,6 +73,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_BattleCard>("c_BattleCard");
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
+    c_Base::ccsClass<c_SpriteChoose>("c_SpriteChoose");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
     c_Base::ccsClass<c_TopItemListView>("c_TopItemListView");
     c_Base::ccsClass<c_PetCard>("c_PetCard");

@@ -94,6 +94,10 @@ TEST_F(ActivityRepliesTest, TheDailyDataAndTheConfigurationReachTheStore) {
     EXPECT_EQ(stored("dailyDB")["fund"], 0);
     EXPECT_EQ(stored("topupDB")["10207"]["s"], 0);
     EXPECT_EQ(stored("openDay"), 3);
+    // The login-days activities (the world lists two) count the role's days; no other does.
+    for (const char* loginDays : {"2", "9001"})
+        EXPECT_EQ(stored("activityDB")[loginDays]["day"], stored("registerDay")) << loginDays;
+    EXPECT_FALSE(stored("activityDB").contains("3"));
 
     auto& clock = world.clock();
     ASSERT_EQ(played("queryActivityConfig").replies, 1);

@@ -244,10 +244,10 @@ TEST_F(ConstellationChosenTest, AChosenFifthStarSendsThePickedReward) {
     auto choice = tipOf<l_RewardChoose>();
     ASSERT_TRUE(choice);
     EXPECT_EQ(lights(), 0u);
-    choice->confirm();
+    choice->handlerBtn();
     EXPECT_TRUE(tipsShow(texts::get(l_RewardChoose::kNoPickText)));
-    choice->pick(2);
-    choice->confirm();
+    choice->ChooseItem(2);
+    choice->handlerBtn();
     ASSERT_TRUE(world.pumpUntil([&] { return g_selfModel->getRoleStar() == 25; }));
     EXPECT_EQ(lastLight()["objectID"], 43001);
 }

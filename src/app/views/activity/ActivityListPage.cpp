@@ -1,0 +1,133 @@
+#include "app/views/activity/ActivityListPage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/UITableView.h"
+#include "app/components/UITableViewItem.h"
+#include "app/utility/lazy.h"
+#include "config/Texts.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/ActivityManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+
+using platform::Json;
+using platform::JsonField;
+
+ActivityListPage::ActivityListPage(Json entry)
+    : ActivityPage(std::move(entry)), _extra(static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)) {
+    setContentSize(pageSize());
+}
+
+ActivityListPage::~ActivityListPage() = default;
+
+std::vector<Json> ActivityListPage::caseRows(int64_t actID) {
+    std::vector<Json> rows;
+    if (!g_activityManager) return rows;
+    const Json cases = g_activityManager->getActivityCaseConfig(actID);
+    if (!cases.is_object() && !cases.is_array()) return rows;
+    for (const Json& row : cases) {
+        if (!row.is_object()) continue;
+        Json copy = row;
+        copy["actID"] = actID;
+        rows.push_back(std::move(copy));
+    }
+    return rows;
+}
+
+const Json& ActivityListPage::record(int64_t actID) {
+    static const Json none;
+    if (!g_activityManager) return none;
+    const Json* found = JsonField::find(g_activityManager->getActivityDB(), std::to_string(actID));
+    return found ? *found : none;
+}
+
+int64_t ActivityListPage::countIn(const Json& map, const std::string& key) {
+    return map.is_object() ? JsonField::wholeOr(map, key, 0) : 0;
+}
+
+void ActivityListPage::addBackground(platform::Node& page, float extra) {
+    // The part of the background the page shows grows with the tall screen's extra height.
+    auto background = platform::Sprite::create(
+        kBackground, platform::Rect(0, kBackgroundTop - extra / 2, kWidth, kHeight + extra));
+    background->setName("imgBackground");
+    background->setAnchorPoint({0, 0});
+    background->setLocalZOrder(-2);
+    page.addChild(background);
+}
+
+void ActivityListPage::init() { addFrame(); }
+
+void ActivityListPage::addFrame() {
+    addBackground(*this, _extra);
+    auto backdrop = platform::Scale9Sprite::create(kBackdrop);
+    backdrop->setName("imgListBackdrop");
+    backdrop->setAnchorPoint({0, 0});
+    backdrop->setContentSize({kWidth, kListHeight + _extra});
+    backdrop->setLocalZOrder(-1);
+    addChild(backdrop);
+
+    if (auto top = part("top")) top->setPosition({top->getPosition().x, kTopAt + _extra});
+    if (auto pet = part("petNode")) {
+        auto picture = platform::Sprite::create(petPicture(JsonField::shownTextAt(_viewInfo, "picture_resources")));
+        picture->setScale(kPetScale);
+        pet->addChild(picture);
+    }
+    setText("lblTitle", JsonField::textOr(_viewInfo, "name", ""));
+    setText("lblDesc", JsonField::textOr(_viewInfo, "prompt", ""));
+    setText("lblTitle1", texts::get(firstTimeTitle()));
+    setText("lblTime1", lazy::getActivityFormatTime(JsonField::shownTextAt(_viewInfo, "to_end_time")));
+    if (const int second = secondTimeTitle(); second > 0) {
+        setText("lblTitle2", texts::get(second));
+        setText("lblTime2", lazy::getActivityFormatTime(JsonField::shownTextAt(_viewInfo, "podium_deadline")));
+    } else {
+        show("lblTitle2", false);
+        show("lblTime2", false);
+    }
+    show("btnTips", false);
+
+    auto stencil = platform::DrawNode::create();
+    stencil->drawSolidRect({0, 0}, {kWidth, kListHeight + _extra}, {1, 1, 1, 1});
+    _clip = platform::ClippingNode::create(stencil);
+    _clip->setName("listClip");
+    addChild(_clip);
+}
+
+void ActivityListPage::updateView() {
+    _rows = dataSource();
+    if (_table) _table->removeFromParent();
+    _cells.clear();
+    _table = UITableView::create();
+    _table->setName("tableView");
+    _table->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _table->setContentSize({kWidth, kListHeight + _extra});
+    if (_clip) _clip->addChild(_table);
+    const bool slide = !_filled;
+    _filled = true;
+    int position = 0;
+    for (const Json& row : _rows) {
+        auto cell = makeCell(row);
+        if (!cell) continue;
+        cell->setAnchorPoint({0.5f, 0.5f});
+        const platform::Vec2 place(kWidth / 2, kCellHeight / 2);
+        cell->setPosition(place);
+        auto item = _table->newItem(kCellHeight, cell);
+        item->setContentSize({kWidth, kCellHeight});
+        _table->pushBackCustomItem(item);
+        _cells.push_back(cell);
+        if (slide) {
+            // The page's first rows come in from the right, one after another.
+            cell->setPosition({place.x + kWidth, place.y});
+            cell->runAction(platform::Sequence::create(
+                {platform::DelayTime::create(kSlideStep * static_cast<float>(position)), platform::MoveTo::create(kSlideSeconds, place)}));
+        }
+        ++position;
+    }
+    _table->doLayout();
+    _table->jumpToTop();
+}
