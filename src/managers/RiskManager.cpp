@@ -1,5 +1,7 @@
 #include "managers/RiskManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
@@ -96,6 +98,11 @@ int64_t RiskManager::getValue(const std::string& name) const {
         if (name == field) return value;
     return 0;
 }
+
+void RiskManager::setFriendMpNum(int64_t count) { (*_data)["friendMpNum"] = std::max<int64_t>(count, 0); }
+void RiskManager::setFriendAskNum(int64_t count) { (*_data)["friendAskNum"] = std::max<int64_t>(count, 0); }
+int64_t RiskManager::getFriendMpNum() const { return std::max<int64_t>(counter(*_data, "friendMpNum"), 0); }
+int64_t RiskManager::getFriendAskNum() const { return std::max<int64_t>(counter(*_data, "friendAskNum"), 0); }
 
 // ---- answers ----
 

@@ -46,6 +46,14 @@ public:
     platform::Json& data() { return *_data; }
     // A counter of the last reply by its field name; 0 when it was absent.
     int64_t getValue(const std::string& name) const;
+    // The friend screens' red-point counts in `data`: MP gifts waiting (`friendMpNum`) and
+    // friend requests waiting (`friendAskNum`). The friend replies move them between two
+    // heartbeats, which bring the server's values again. A count is never set below 0; an
+    // absent one, or one that is no number, reads 0.
+    void setFriendMpNum(int64_t count);
+    void setFriendAskNum(int64_t count);
+    int64_t getFriendMpNum() const;
+    int64_t getFriendAskNum() const;
 
     // ---- answers ----
     bool isExpeditionReset() const;
