@@ -89,6 +89,7 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildBattleInfoView", 2940, "header1", "show", "hide"},
     {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
     {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
+    {"friend", 15, "FriendView", 1500, "header1", "show", "show"},
 };
 
 }  // namespace

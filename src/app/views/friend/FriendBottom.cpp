@@ -7,10 +7,6 @@
 #include "config/Texts.h"
 #include "managers/FriendManager.h"
 #include "managers/TipManager.h"
-#include "platform/core/JsonField.h"
-
-using platform::Json;
-using platform::JsonField;
 
 FriendBottom::FriendBottom() { setName("FriendBottom"); }
 FriendBottom::~FriendBottom() = default;
@@ -43,8 +39,7 @@ void FriendBottom::updateTab(int tab) {
         setText("lblCount", fmt::format("{}/{}", g_friendManager->getFriendNum(), g_friendManager->getMaxFriendNum()));
         return;
     }
-    const Json* mp = JsonField::find(g_friendManager->getValue("friendDB"), "mpDB");
-    const int64_t received = JsonField::wholeOr(mp, "mpNum", 0);
+    const int64_t received = g_friendManager->getMpNum();
     setText("lblTitle", texts::get(kTextGiftsLeft));
     setText("lblCount", texts::get(kTextGiftsCount, g_friendManager->getMaxDrawMpNum() - received));
 }

@@ -11,11 +11,7 @@ using platform::JsonField;
 
 namespace {
 
-const Json* mpBlock() {
-    return g_friendManager ? JsonField::find(g_friendManager->getValue("friendDB"), "mpDB") : nullptr;
-}
-
-int64_t received() { return JsonField::wholeOr(mpBlock(), "mpNum", 0); }
+int64_t received() { return g_friendManager ? g_friendManager->getMpNum() : 0; }
 
 int64_t limit() { return g_friendManager ? g_friendManager->getMaxDrawMpNum() : 0; }
 
@@ -29,12 +25,11 @@ std::optional<int> FriendGifts::refusal() {
 
 Json FriendGifts::giftsToReceive() {
     Json ids = Json::array();
-    const Json* waiting = mpBlock() ? JsonField::find(*mpBlock(), "mpRecv") : nullptr;
-    if (!waiting || !waiting->is_array()) return ids;
+    if (!g_friendManager) return ids;
     const int64_t room = limit() - received();
-    for (const Json& id : *waiting) {
+    for (int64_t id : g_friendManager->getMpRecvIDs()) {
         if (int64_t(ids.size()) >= room) break;
-        if (auto whole = JsonField::whole(id)) ids.push_back(*whole);
+        ids.push_back(id);
     }
     return ids;
 }

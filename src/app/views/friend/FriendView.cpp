@@ -8,7 +8,7 @@
 #include "app/views/CityViewClass.h"
 #include "app/views/friend/FriendBottom.h"
 #include "app/views/friend/FriendEmpty.h"
-#include "app/views/friend/FriendLists.h"
+#include "app/views/friend/FriendGifts.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
@@ -32,6 +32,25 @@ namespace {
 const bool registered = CityViewClass::addReceiving<FriendView>([] { return FriendView::create(); });
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
+
+// The store's list of a tab: 1 the friends, 2 the gifts waiting, 3 the blacklist, 4 the
+// requests; none while its block is absent.
+Json listOf(int tab) {
+    if (!g_friendManager) return Json::array();
+    switch (tab) {
+        case 1: return g_friendManager->getFriendList();
+        case 2: return g_friendManager->getRecvMpList();
+        case 3: return g_friendManager->getBlackList();
+        default: return g_friendManager->getAskList();
+    }
+}
+
+// False (with the refusal's message) when no gift may be received now.
+bool mayReceive() {
+    const auto refusal = FriendGifts::refusal();
+    if (refusal && g_tipManager) g_tipManager->flyMsg(texts::get(*refusal));
+    return !refusal;
+}
 
 }  // namespace
 
@@ -116,7 +135,7 @@ void FriendView::showListByType(int tab) {
 
 void FriendView::placeList(int tab) {
     const float bottom = (tab <= 2 ? kListBottom + kBottomHeight : kListBottom) - subHeight();
-    _list->setContentSize(platform::Size(FriendLists::kRowWidth, kListTop - bottom));
+    _list->setContentSize(platform::Size(kRowWidth, kListTop - bottom));
     _list->setPosition(platform::Vec2(kListLeft, bottom));
 }
 
@@ -124,9 +143,9 @@ void FriendView::rebuild(int tab) {
     placeList(tab);
     _list->removeAllItems();
     _rows.clear();
-    const std::vector<Json> records = FriendLists::ofTab(tab);
+    const Json records = listOf(tab);
     auto handler = whileAlive([this](FriendCell1::Action action, int tag) { onRowAction(action, tag); });
-    for (size_t i = 0; i < records.size(); ++i) {
+    for (size_t i = 0; records.is_array() && i < records.size(); ++i) {
         Json data = records[i];
         data["tabIndex"] = tab;
         data["index"] = int(i + 1);
@@ -142,7 +161,7 @@ void FriendView::rebuild(int tab) {
     if (first && !_rows.empty()) {
         const platform::Vec2 rest = _list->getPosition();
         _list->stopAllActions();
-        _list->setPositionX(rest.x + FriendLists::kRowWidth);
+        _list->setPositionX(rest.x + kRowWidth);
         _list->runAction(platform::MoveTo::create(kEntrySeconds, rest));
     }
     updateEmpty();
@@ -164,9 +183,8 @@ void FriendView::afterRemoval() {
 std::shared_ptr<platform::Sprite> FriendView::redPoint(int tab) const { return tab == 2 ? _mpPoint : _askPoint; }
 
 void FriendView::updateRedPoints() {
-    const Json& data = g_riskManager ? g_riskManager->data() : Json::object();
-    if (_mpPoint) _mpPoint->setVisible(JsonField::wholeOr(data, "friendMpNum", 0) > 0);
-    if (_askPoint) _askPoint->setVisible(JsonField::wholeOr(data, "friendAskNum", 0) > 0);
+    if (_mpPoint) _mpPoint->setVisible(g_riskManager && g_riskManager->getFriendMpNum() > 0);
+    if (_askPoint) _askPoint->setVisible(g_riskManager && g_riskManager->getFriendAskNum() > 0);
 }
 
 const Json* FriendView::rowAt(int tag) const {
@@ -198,7 +216,7 @@ void FriendView::onRowAction(FriendCell1::Action action, int tag) {
                                         Json{{"friendID", id}});
             return;
         case FriendCell1::Action::DrawGift:
-            if (FriendLists::refuseReceiving()) return;
+            if (!mayReceive()) return;
             receiveGifts(Json::array({id}));
             return;
         case FriendCell1::Action::Unlock: {
@@ -222,7 +240,8 @@ void FriendView::onRowAction(FriendCell1::Action action, int tag) {
             g_svrManager->s_httpRequest(action == FriendCell1::Action::Accept ? "AgreeAskFor" : "RefuseAskFor",
                                         whileAlive([this](const Json&, const std::string&) {
                                             if (_index == 4) rebuild(4);
-                                            FriendLists::lowerCount("friendAskNum");
+                                            if (g_riskManager)
+                                                g_riskManager->setFriendAskNum(g_riskManager->getFriendAskNum() - 1);
                                             updateRedPoints();
                                         }),
                                         Json{{"targetID", id}});
@@ -231,13 +250,13 @@ void FriendView::onRowAction(FriendCell1::Action action, int tag) {
 }
 
 void FriendView::drawAll() {
-    if (FriendLists::refuseReceiving()) return;
-    const Json ids = FriendLists::giftsToReceive();
+    if (!mayReceive()) return;
+    const Json ids = FriendGifts::giftsToReceive();
     if (ids.empty()) {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextNoGift));
         return;
     }
-    FriendLists::clearCount("friendMpNum");
+    if (g_riskManager) g_riskManager->setFriendMpNum(0);
     receiveGifts(ids);
 }
 
@@ -254,6 +273,6 @@ void FriendView::onReceived(const Json& reply) {
     if (g_selfModel) g_selfModel->addMp(int64_t(ids.size()));
     for (const Json& id : ids) removeRow(JsonField::whole(id).value_or(0));
     updateBottom();
-    FriendLists::lowerCount("friendMpNum");
+    if (g_riskManager) g_riskManager->setFriendMpNum(g_riskManager->getFriendMpNum() - 1);
     updateRedPoints();
 }

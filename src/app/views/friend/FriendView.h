@@ -43,13 +43,11 @@ public:
     static constexpr const char* kBackground = "bg/public_168.png";
     static constexpr int kTabs = 4;
     static constexpr int kTextTabs[kTabs] = {111001, 111047, 111048, 111052};
-    static constexpr int kTextMpFull = 111045, kTextRecvLimit = 111044, kTextNoGift = 111046, kTextReceived = 111051,
+    static constexpr int kTextNoGift = 111046, kTextReceived = 111051,
                          kTextGiftSent = 111050, kTextUnlockAsk = 111049, kTextConfirmTitle = 111032,
                          kTextCancel = 111007, kTextConfirm = 111033;
-    // The MP at which no gift is received: a rule of this screen, not of the tables.
-    static constexpr int64_t kMpBound = 30;
     static constexpr float kListLeft = 10, kListTop = 815, kListBottom = 125, kBottomHeight = 100;
-    static constexpr float kRowHeight = 150, kEntrySeconds = 0.3f;
+    static constexpr float kRowWidth = 620, kEntrySeconds = 0.3f;
 
     static std::shared_ptr<FriendView> create();
     FriendView(const std::vector<std::string>& labels, Options options);
