@@ -83,6 +83,7 @@ TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {
         {"EnergyAnswers", "Energy", "energyAttackOpponent"},
         {"ExpeditionAnswers", "Expedition", "expeditionGetRank"},
         {"FormationAnswers", "Formation", "adjustFormation"},
+        {"FriendAnswers", "Friend", "recvMP"},
         {"GearAnswers", "Equip", "equipPurify"},
         {"GroupPurchaseAnswers", "GroupPurchase", "groupPurchaseBuy"},
         {"GrowthAnswers", "Pet", "advanceGrade"},

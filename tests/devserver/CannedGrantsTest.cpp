@@ -318,7 +318,7 @@ class CannedGift : public CannedGrants {
 protected:
     CannedGift()
         : CannedGrants({{"40531", 6}}, 200,
-                       {{"recvMP",
+                       {{"qQPayGetPayResult",
                          {{"code", "success"},
                           {"data",
                            {{"roleDB", {{"gold", 1}, {"diamond", 1}}},
@@ -332,7 +332,7 @@ protected:
 // The client credits the drops on top of the record the reply carries: the record is the
 // one from before them, so that they count once.
 TEST_F(CannedGift, AGiftsRecordIsTheOneBeforeItsDrops) {
-    const Json data = walk({{"the gift", 0, params("Friend", "recvMP"), "success",
+    const Json data = walk({{"the gift", 0, params("Topup", "qQPayGetPayResult"), "success",
                              {{"gold", 300}, {"itemDB/40531", 2}}}});
     EXPECT_EQ(data["roleDB"]["gold"], 5000);
     EXPECT_EQ(data["roleDB"]["diamond"], 200) << "the stored record, not the canned one";

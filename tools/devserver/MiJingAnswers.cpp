@@ -7,9 +7,11 @@
 #include "devserver/ActModules.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/AwardAnswers.h"
+#include "devserver/FriendAnswers.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
+#include "devserver/WorldPlayers.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -108,6 +110,9 @@ void MiJingAnswers::registerActs(ActTable& table) const {
         // The guild's membership and marks ride on the same heartbeat.
         const Json guild = GuildAnswers::counters(call.state);
         for (auto it = guild.begin(); it != guild.end(); ++it) data[it.key()] = it.value();
+        // So do the friends' gifts and requests waiting.
+        const Json friends = FriendAnswers::counters(call.state, call.context.now);
+        for (auto it = friends.begin(); it != friends.end(); ++it) data[it.key()] = it.value();
         return Reply::success(data);
     });
 }
@@ -201,6 +206,7 @@ Reply MiJingAnswers::robotDetail(const Json& params) const {
     auto target = JsonField::whole(params.value("targetID", Json()));
     if (!target || *target <= 0) return Reply::error("common_game_praram");
     if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
+    if (auto player = WorldPlayers::detail(*target)) return Reply::success(*player);
     return Reply::error("role_not_exist");
 }
 

@@ -16,9 +16,11 @@
 //       object at its least count is paid
 //   "theFameRank" -> {myrank, myscore, thisscore, rankinfo} of the world folder's reply
 //   "queryRoleDetailInfo" {targetID} -> the `detail` of the realm node that player holds,
-//       else the arena ladder's robot of that place (below the realm's level, only that)
+//       else the arena ladder's robot of that place, else the world player of that id
+//       (below the realm's level, only the last two)
 //   "AwardCenter.awardCenter": the award centre's answer with the realm's counters
-//       (`mijingLeftTime`, `mijingReset`, `mijingBaoZang`) worked out from the record
+//       (`mijingLeftTime`, `mijingReset`, `mijingBaoZang`) worked out from the record,
+//       the guild's and the friends' (FriendAnswers::counters)
 //
 // Refused, changing nothing: a role below the control value `mystery_level`, but for
 // another player's detail: "common_system_not_open"; a malformed floor, slot, list or target: "common_game_praram";

@@ -97,12 +97,12 @@ TEST_F(SvrManagerTest, ARepliedKeyReachesItsHandlerByNameAndAMissingHandlerCalls
 
     // A key whose feature is not built yet has no handler: a log line, no callback, no
     // failure.
-    auto unbuilt = *g_svrManager->getRequestCmd("AskForFriend");
+    auto unbuilt = *g_svrManager->getRequestCmd("QQPayGetPayResult");
     ASSERT_FALSE(g_svrManager->hasHandler(unbuilt.cbk));
     world.server().setCannedReply(unbuilt.mod + "." + unbuilt.act, Reply::success());
     platform::LogCapture log;
     Heard unhandled;
-    send("AskForFriend", unhandled);
+    send("QQPayGetPayResult", unhandled);
     ASSERT_TRUE(world.pumpUntil([&] { return log.contains(unbuilt.cbk); }));
     world.pumpFor(0.2);
     EXPECT_EQ(unhandled.replies + unhandled.failures, 0);
