@@ -91,11 +91,8 @@ void FriendView::init() {
     addChild(_empty, kFrameZ + 2);
 
     for (int tab : {2, 4})
-        if (auto button = _group ? _group->getButtonByIndex(tab) : nullptr) {
-            const platform::Size size = button->getContentSize();
-            (tab == 2 ? _mpPoint : _askPoint) =
-                lazy::addRedPoint(button, platform::Vec2(size.width - 12, size.height - 12), 5);
-        }
+        if (auto button = _group ? _group->getButtonByIndex(tab) : nullptr)
+            (tab == 2 ? _mpPoint : _askPoint) = lazy::addRedPoint(button, kRedPointAt, 5);
     updateRedPoints();
     setCurrentCheckBox(1);
 }
@@ -124,13 +121,16 @@ void FriendView::showListByType(int tab) {
     updateBottom();
     if (!g_svrManager) return;
     const char* query = tab == 4 ? "FriendQueryAskDB" : "QueryFriend";
-    g_svrManager->s_httpRequest(query, whileAlive([this, tab](const Json&, const std::string&) {
-                                    if (tab != _index) return;
-                                    rebuild(tab);
-                                    if (tab == 4) updateRedPoints();
-                                    else updateBottom();
-                                }),
-                                Json::object());
+    g_svrManager->s_httpRequest(
+        query, whileAlive([this, tab](const Json&, const std::string&) { onQueried(tab); }), Json::object());
+}
+
+void FriendView::onQueried(int tab) {
+    // A reply for a tab the player has left since builds nothing.
+    if (tab != _index) return;
+    rebuild(tab);
+    if (tab == 4) updateRedPoints();
+    else updateBottom();
 }
 
 void FriendView::placeList(int tab) {

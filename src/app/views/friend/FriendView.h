@@ -48,6 +48,8 @@ public:
                          kTextCancel = 111007, kTextConfirm = 111033;
     static constexpr float kListLeft = 10, kListTop = 815, kListBottom = 125, kBottomHeight = 100;
     static constexpr float kRowWidth = 620, kEntrySeconds = 0.3f;
+    // The red points' place on their tab buttons: the upper right corner.
+    static constexpr platform::Vec2 kRedPointAt{128, 16};
 
     static std::shared_ptr<FriendView> create();
     FriendView(const std::vector<std::string>& labels, Options options);
@@ -59,6 +61,8 @@ public:
 
     void receive(const platform::Json& data);
     void showListByType(int tab) override;
+    // The tab's query was answered: its rows are built from the store again.
+    void onQueried(int tab);
 
     // The row actions, by the tag of the tapped button (the row's position).
     void onRowAction(FriendCell1::Action action, int tag);
