@@ -15,6 +15,7 @@
 #include "app/views/guild/GuildMainView.h"
 #include "app/views/guild/GuildMemberCell.h"
 #include "app/views/main/MainView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 
 namespace {
@@ -112,8 +113,13 @@ TEST_F(Road, AGuildMembersHeadOpensThePlayerCard) {
                          EXPECT_FALSE(r.tipOn<FriendInfo>()) << "the close button did not close the card";
                      }, false});
     steps.push_back({"f99-card-back", [](RoadFixture& r) {
-                         r.toCity();
-                         EXPECT_TRUE(r.atHome());
+                         auto members = r.content<GuildInfoView>();
+                         ASSERT_TRUE(members) << "closing the card left the members screen";
+                         r.tapNode(members->returnButton(), 2);
+                         auto hall = r.content<GuildMainView>();
+                         ASSERT_TRUE(hall) << "the members screen's return did not go to the hall";
+                         r.tapNode(hall->part("btnReturn"), 1.5);
+                         EXPECT_TRUE(r.atHome()) << "the hall's return did not go to the city's home";
                      }, false});
     walk(steps);
 }
