@@ -14,6 +14,7 @@
 #include "app/views/friend/FriendCell1.h"
 #include "app/views/friend/FriendEmpty.h"
 #include "app/views/friend/FriendView.h"
+#include "app/views/main/MainView.h"
 #include "config/Texts.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
@@ -64,10 +65,13 @@ protected:
 };
 
 TEST_F(FriendViewTabs, EachTabAsksItsListAndKeepsTheOldRowsUntilTheAnswer) {
-    auto view = openView<FriendView>();
+    auto view = makeView<FriendView>();
     ASSERT_TRUE(view);
+    platform::Director::getInstance().getRunningScene()->addChild(view);
+    _view = view;
     EXPECT_TRUE(view->rows().empty()) << "no row before the friend list came";
     settle();
+    EXPECT_EQ(received("queryFriend"), 1u) << "the first tab asks when the view opens";
     EXPECT_EQ(shownIds(*view).size(), 3u);
     EXPECT_FALSE(view->emptyPanel()->isVisible());
     EXPECT_TRUE(view->bottom()->isVisible());
@@ -301,18 +305,24 @@ TEST_F(FriendViewRequests, AcceptingAndRefusingLowerTheRequestCountAndItsRedPoin
     EXPECT_FALSE(g_systemModelManager->isRedPoint(1500));
 }
 
-TEST_F(FriendViewRequests, TheCitysFriendRedPointFollowsEitherCount) {
+TEST_F(FriendViewRequests, TheCitysFriendButtonFollowsEitherCount) {
+    auto pointShown = [this] {
+        if (_view) _view->removeFromParent();
+        auto home = makeView<MainView>();
+        platform::Director::getInstance().getRunningScene()->addChild(home);
+        _view = home;
+        harness().advance(0.35);
+        return home && home->redPointOf(1500) && home->redPointOf(1500)->isVisible();
+    };
+    EXPECT_TRUE(pointShown()) << "two requests wait";
     g_riskManager->setFriendAskNum(0);
-    g_riskManager->setFriendMpNum(0);
-    EXPECT_FALSE(g_systemModelManager->isRedPoint(1500));
+    EXPECT_FALSE(pointShown());
     g_riskManager->setFriendMpNum(1);
-    EXPECT_TRUE(g_systemModelManager->isRedPoint(1500));
+    EXPECT_TRUE(pointShown()) << "a gift waits";
     g_riskManager->setFriendMpNum(0);
-    g_riskManager->setFriendAskNum(1);
-    EXPECT_TRUE(g_systemModelManager->isRedPoint(1500));
-    g_riskManager->setFriendAskNum(0);
+    EXPECT_FALSE(pointShown());
     heartbeat();
-    EXPECT_TRUE(g_systemModelManager->isRedPoint(1500)) << "the heartbeat brings the two requests back";
+    EXPECT_TRUE(pointShown()) << "the heartbeat brings the two requests back";
 }
 
 }  // namespace
