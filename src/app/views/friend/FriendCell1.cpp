@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_friendIcon.h"
 #include "app/utility/lazy.h"
+#include "app/views/friend/FriendRows.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -51,13 +50,9 @@ void FriendCell1::setData(const Json& data, Handler handler) {
     show("btnUnlock", tab == 3);
     show("btnAccept", tab == 4);
     show("btnRefuse", tab == 4);
-    c_friendIcon::showSeen(part<platform::ui::Text>("lblOnline"), part<platform::ui::Text>("lblOffline"), data);
-    if (auto* head = c_friendIcon::bindHead(part("ProjectNode"))) {
-        head->setData(data);
-        head->setDelegate(whileAlive([this] {
-            if (g_tipManager) g_tipManager->showPlayerInfo(*_data);
-        }));
-    }
+    FriendRows::showPlayer(*this, data, whileAlive([this] {
+        if (g_tipManager) g_tipManager->showPlayerInfo(*_data);
+    }));
     setTag(int(JsonField::wholeOr(data, "index", 0)));
 }
 

@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_friendIcon.h"
 #include "app/utility/lazy.h"
+#include "app/views/friend/FriendRows.h"
 #include "app/views/friend/FriendCell1.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -33,13 +32,9 @@ void FriendCell2::init() {
 void FriendCell2::setData(const Json& data, Handler handler) {
     *_data = data;
     _handler = std::move(handler);
-    c_friendIcon::showSeen(part<platform::ui::Text>("lblOnline"), part<platform::ui::Text>("lblOffline"), data);
-    if (auto* head = c_friendIcon::bindHead(part("ProjectNode"))) {
-        head->setData(data);
-        head->setDelegate(whileAlive([this] {
-            if (g_tipManager) g_tipManager->showPlayerInfo(*_data);
-        }));
-    }
+    FriendRows::showPlayer(*this, data, whileAlive([this] {
+        if (g_tipManager) g_tipManager->showPlayerInfo(*_data);
+    }));
     setTag(int(JsonField::wholeOr(data, "index", 0)));
 }
 

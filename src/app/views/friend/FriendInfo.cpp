@@ -86,42 +86,28 @@ void FriendInfo::confirm(const std::string& text, std::function<void()> then) {
                               texts::get(kTextConfirm));
 }
 
-void FriendInfo::onAdd() {
+void FriendInfo::closeAfter(const char* key, const char* field, const char* event, std::optional<int> message) {
     if (!g_svrManager) return;
-    g_svrManager->s_httpRequest("AskForFriend", whileAlive([this](const Json& reply, const std::string&) {
-                                    say(texts::get(kTextSent, name()));
+    g_svrManager->s_httpRequest(key, whileAlive([this, field, event, message](const Json& reply, const std::string&) {
+                                    if (message) say(texts::get(*message, name()));
                                     hide();
-                                    dispatch({{"name", FRIEND_MSG::ADD_FRIEND},
-                                              {"targetID", JsonField::wholeOr(reply, "targetID", 0)}});
+                                    dispatch({{"name", event}, {field, JsonField::wholeOr(reply, field, 0)}});
                                 }),
-                                Json{{"targetID", id()}});
+                                Json{{field, id()}});
 }
 
+void FriendInfo::onAdd() { closeAfter("AskForFriend", "targetID", FRIEND_MSG::ADD_FRIEND, kTextSent); }
+
 void FriendInfo::onDelete() {
-    confirm(texts::get(kTextDeleteAsk, name()), [this] {
-        if (!g_svrManager) return;
-        g_svrManager->s_httpRequest("DelFriend", whileAlive([this](const Json& reply, const std::string&) {
-                                        hide();
-                                        dispatch({{"name", FRIEND_MSG::DEL_FRIEND},
-                                                  {"friendID", JsonField::wholeOr(reply, "friendID", 0)}});
-                                    }),
-                                    Json{{"friendID", id()}});
-    });
+    confirm(texts::get(kTextDeleteAsk, name()),
+            [this] { closeAfter("DelFriend", "friendID", FRIEND_MSG::DEL_FRIEND, std::nullopt); });
 }
 
 void FriendInfo::onBlock() {
     if (g_friendManager && g_friendManager->isPlayerInBlacklist(id())) return say(texts::get(kTextBlocked, name()));
     const std::string why = isFriend(id()) ? texts::get(kTextBlockFriend) : std::string();
-    confirm(texts::get(kTextBlockAsk, why, name()), [this] {
-        if (!g_svrManager) return;
-        g_svrManager->s_httpRequest("AddBlacklist", whileAlive([this](const Json& reply, const std::string&) {
-                                        say(texts::get(kTextBlockDone, name()));
-                                        hide();
-                                        dispatch({{"name", FRIEND_MSG::ADD_BLACKLIST},
-                                                  {"friendID", JsonField::wholeOr(reply, "friendID", 0)}});
-                                    }),
-                                    Json{{"friendID", id()}});
-    });
+    confirm(texts::get(kTextBlockAsk, why, name()),
+            [this] { closeAfter("AddBlacklist", "friendID", FRIEND_MSG::ADD_BLACKLIST, kTextBlockDone); });
 }
 
 void FriendInfo::onWhisper() {

@@ -17,7 +17,10 @@
 //   fight   `QueryRoleDetailInfo`, whose reply starts a friend duel (`BattlePlayer`) with
 //           the player's face turned into its head code
 // The background takes every touch: only the buttons close the card.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/tips/TipBase.h"
 #include "platform/core/Json.h"
@@ -51,6 +54,9 @@ public:
 
 private:
     void confirm(const std::string& text, std::function<void()> then);
+    // Sends `key` with the player's id as `field`; its reply shows `message` (with the
+    // name), closes the card and tells `event` the reply's `field`.
+    void closeAfter(const char* key, const char* field, const char* event, std::optional<int> message);
     void whisper();
     int64_t id() const;
     std::string name() const;

@@ -4,6 +4,7 @@
 
 #include "app/utility/lazy.h"
 #include "app/views/friend/FriendCell2.h"
+#include "app/views/friend/FriendRows.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/FriendManager.h"
@@ -147,12 +148,4 @@ void FriendRecommend::onAsked(int64_t targetID) {
     }
 }
 
-void FriendRecommend::removeRow(int64_t id) {
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        if (JsonField::wholeOr(_rows[i]->data(), "ID", 0) != id) continue;
-        if (_list) _list->removeItem(i);
-        _rows.erase(_rows.begin() + long(i));
-        for (size_t j = 0; j < _rows.size(); ++j) _rows[j]->setTag(int(j + 1));
-        return;
-    }
-}
+void FriendRecommend::removeRow(int64_t id) { FriendRows::remove(_list.get(), _rows, id); }

@@ -9,6 +9,7 @@
 #include "app/views/friend/FriendBottom.h"
 #include "app/views/friend/FriendEmpty.h"
 #include "app/views/friend/FriendGifts.h"
+#include "app/views/friend/FriendRows.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
@@ -193,15 +194,7 @@ const Json* FriendView::rowAt(int tag) const {
     return nullptr;
 }
 
-void FriendView::removeRow(int64_t id) {
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        if (JsonField::wholeOr(_rows[i]->data(), "ID", 0) != id) continue;
-        _list->removeItem(i);
-        _rows.erase(_rows.begin() + long(i));
-        for (size_t j = 0; j < _rows.size(); ++j) _rows[j]->setTag(int(j + 1));
-        return;
-    }
-}
+void FriendView::removeRow(int64_t id) { FriendRows::remove(_list.get(), _rows, id); }
 
 void FriendView::onRowAction(FriendCell1::Action action, int tag) {
     const Json* row = rowAt(tag);
