@@ -1,6 +1,7 @@
 #include "managers/FriendManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -25,24 +26,22 @@ Json idArray(const Json& ids) {
     return out;
 }
 
-// The block with its id arrays made numbers, so that every later test compares numbers.
+// The block with its id arrays made numbers (a missing one empty) and its records an
+// object, so that every later test compares numbers and every change finds its parts.
 Json normalised(const std::string& key, const Json& block) {
     if (!block.is_object()) return block;
     Json out = block;
-    auto fix = [&out](Json& where, const char* name) {
-        if (where.is_object() && where.contains(name)) where[name] = idArray(where[name]);
-    };
+    auto fix = [](Json& where, const char* name) { where[name] = idArray(JsonField::find(where, name) ? where[name] : Json()); };
     if (key == kFriendDB) {
         fix(out, "listDB");
         fix(out, "blacklistDB");
-        if (out.contains("mpDB") && out["mpDB"].is_object()) {
-            fix(out["mpDB"], "mpRecv");
-            fix(out["mpDB"], "mpSend");
-        }
+        if (!out["mpDB"].is_object()) out["mpDB"] = Json::object();
+        fix(out["mpDB"], "mpRecv");
+        fix(out["mpDB"], "mpSend");
     } else {
         fix(out, "members");
     }
-    if (!out.contains("hots") || !out["hots"].is_object()) out["hots"] = Json::object();
+    if (!out["hots"].is_object()) out["hots"] = Json::object();
     return out;
 }
 
@@ -52,11 +51,11 @@ bool holds(const Json* ids, int64_t id) {
 }
 
 // Removes the first occurrence of the id; whether there was one.
-bool eraseFirst(Json* ids, int64_t id) {
-    if (!ids || !ids->is_array()) return false;
-    for (auto it = ids->begin(); it != ids->end(); ++it)
+bool eraseFirst(Json& ids, int64_t id) {
+    if (!ids.is_array()) return false;
+    for (auto it = ids.begin(); it != ids.end(); ++it)
         if (JsonField::whole(*it) == id) {
-            ids->erase(it);
+            ids.erase(it);
             return true;
         }
     return false;
@@ -82,6 +81,26 @@ Json copies(const Json& block, const Json* ids) {
         list.push_back(std::move(copy));
     }
     return list;
+}
+
+// The first id of the block's list `ids` whose record has exactly that name; an id without
+// a record is passed over.
+std::optional<int64_t> firstNamed(const Json& block, const char* ids, const std::string& name) {
+    const Json* list = JsonField::find(block, ids);
+    if (!list || !list->is_array()) return std::nullopt;
+    for (const Json& v : *list) {
+        const auto id = JsonField::whole(v);
+        const Json* record = id ? recordIn(block, *id) : nullptr;
+        if (record && JsonField::textAt(*record, "name") == name) return id;
+    }
+    return std::nullopt;
+}
+
+// Changes a copy of the stored block `key` and stores it when `change` says so; nothing
+// while the block is absent.
+void changeBlock(FriendManager& store, const char* key, const std::function<bool(Json& block)>& change) {
+    Json block = store.getValue(key);
+    if (block.is_object() && change(block)) store.BaseManager::setValue(key, block);
 }
 
 Json byInterval(Json list) {
@@ -168,14 +187,7 @@ int64_t FriendManager::getFriendNum() const {
 bool FriendManager::isFriend(int64_t id) const { return holds(JsonField::find(getValue(kFriendDB), "listDB"), id); }
 
 bool FriendManager::isFriendByName(const std::string& name) const {
-    const Json& db = getValue(kFriendDB);
-    const Json* ids = JsonField::find(db, "listDB");
-    if (!ids || !ids->is_array()) return false;
-    for (const Json& v : *ids) {
-        const Json* record = recordIn(db, v.get<int64_t>());
-        if (record && JsonField::textAt(*record, "name") == name) return true;
-    }
-    return false;
+    return firstNamed(getValue(kFriendDB), "listDB", name).has_value();
 }
 
 bool FriendManager::isPlayerInBlacklist(int64_t id) const {
@@ -183,15 +195,7 @@ bool FriendManager::isPlayerInBlacklist(int64_t id) const {
 }
 
 std::optional<int64_t> FriendManager::isPlayerInBlacklistByName(const std::string& name) const {
-    const Json& db = getValue(kFriendDB);
-    const Json* ids = JsonField::find(db, "blacklistDB");
-    if (!ids || !ids->is_array()) return std::nullopt;
-    for (const Json& v : *ids) {
-        const int64_t id = v.get<int64_t>();
-        const Json* record = recordIn(db, id);
-        if (record && JsonField::textAt(*record, "name") == name) return id;
-    }
-    return std::nullopt;
+    return firstNamed(getValue(kFriendDB), "blacklistDB", name);
 }
 
 bool FriendManager::isAlreadySendMpToFriend(int64_t id) const {
@@ -237,68 +241,62 @@ std::vector<int64_t> FriendManager::getMpRecvIDs() const {
 
 void FriendManager::addFriend(const Json& record) {
     const auto id = JsonField::wholeAt(record, "ID");
-    Json db = getValue(kFriendDB);
-    if (!id || !db.is_object()) return;
-    Json copy = record;
-    copy["ID"] = *id;
-    if (!holds(JsonField::find(db, "listDB"), *id)) db["listDB"].push_back(*id);
-    db["hots"][std::to_string(*id)] = std::move(copy);
-    BaseManager::setValue(kFriendDB, db);
+    if (!id) return;
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        Json copy = record;
+        copy["ID"] = *id;
+        if (!holds(&db["listDB"], *id)) db["listDB"].push_back(*id);
+        db["hots"][std::to_string(*id)] = std::move(copy);
+        return true;
+    });
 }
 
 void FriendManager::removeFriendByID(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    eraseFirst(&db["listDB"], id);
-    db["hots"].erase(std::to_string(id));
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        eraseFirst(db["listDB"], id);
+        db["hots"].erase(std::to_string(id));
+        return true;
+    });
 }
 
 void FriendManager::addPlayerToBlacklist(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    if (isFriend(id)) {
+    const bool isFriendNow = isFriend(id);
+    std::optional<Json> recommended = isFriendNow ? std::nullopt : getRecommendPlayerInfo(id);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        if (!isFriendNow && !recommended) return false;
         db["blacklistDB"].push_back(id);
-        eraseFirst(&db["listDB"], id);
-    } else if (auto recommended = getRecommendPlayerInfo(id)) {
-        db["blacklistDB"].push_back(id);
-        db["hots"][std::to_string(id)] = std::move(*recommended);
-    } else {
-        return;
-    }
-    BaseManager::setValue(kFriendDB, db);
+        if (isFriendNow)
+            eraseFirst(db["listDB"], id);
+        else
+            db["hots"][std::to_string(id)] = std::move(*recommended);
+        return true;
+    });
 }
 
 void FriendManager::removePlayerFromBlacklist(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object() || !eraseFirst(JsonField::find(db, "blacklistDB") ? &db["blacklistDB"] : nullptr, id)) return;
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) { return eraseFirst(db["blacklistDB"], id); });
 }
 
 void FriendManager::removeAskPlayerByID(int64_t id) {
-    Json db = getValue(kAskDB);
-    if (!db.is_object()) return;
-    if (db.contains("members")) eraseFirst(&db["members"], id);
-    db["hots"].erase(std::to_string(id));
-    BaseManager::setValue(kAskDB, db);
+    changeBlock(*this, kAskDB, [&](Json& db) {
+        eraseFirst(db["members"], id);
+        db["hots"].erase(std::to_string(id));
+        return true;
+    });
 }
 
 void FriendManager::addSendMp(int64_t id) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    Json& mp = db["mpDB"];
-    if (!mp.is_object()) mp = Json::object();
-    if (!mp["mpSend"].is_array()) mp["mpSend"] = Json::array();
-    mp["mpSend"].push_back(id);
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        db["mpDB"]["mpSend"].push_back(id);
+        return true;
+    });
 }
 
 void FriendManager::recvMp(const std::vector<int64_t>& ids) {
-    Json db = getValue(kFriendDB);
-    if (!db.is_object()) return;
-    Json& mp = db["mpDB"];
-    if (!mp.is_object()) mp = Json::object();
-    for (int64_t id : ids) eraseFirst(mp.contains("mpRecv") ? &mp["mpRecv"] : nullptr, id);
-    mp["mpNum"] = JsonField::wholeOr(mp, "mpNum", 0) + static_cast<int64_t>(ids.size());
-    BaseManager::setValue(kFriendDB, db);
+    changeBlock(*this, kFriendDB, [&](Json& db) {
+        Json& mp = db["mpDB"];
+        for (int64_t id : ids) eraseFirst(mp["mpRecv"], id);
+        mp["mpNum"] = JsonField::wholeOr(mp, "mpNum", 0) + static_cast<int64_t>(ids.size());
+        return true;
+    });
 }

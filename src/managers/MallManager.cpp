@@ -9,6 +9,7 @@
 #include "data/ShopItem.h"
 #include "managers/ItemManager.h"
 #include "managers/SvrManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
 #include "serviceModel/SelfModel.h"
@@ -27,12 +28,26 @@ bool holds(int64_t typeID) {
     return item != nullptr;
 }
 
+// The answers the system model asks for the mall's red point (system 700). Each reads the
+// live manager, so an answer left behind by a manager that has gone says no.
+void registerRedPointAnswers() {
+    if (!g_systemModelManager) return;
+    g_systemModelManager->setFeatureQuery("mallManager.canCallPet", [](const Json& kind) -> Json {
+        return g_mallManager && g_mallManager->canCallPet(int(JsonField::whole(kind).value_or(0)));
+    });
+    g_systemModelManager->setFeatureQuery("mallManager.hasVipGift", [](const Json&) -> Json {
+        return g_mallManager && g_mallManager->hasVipGift();
+    });
+}
+
 }  // namespace
 
 MallManager::MallManager()
     : _jdConfig(std::make_unique<Json>(Json::array())),
       _jdCostConfig(std::make_unique<Json>(Json::array())),
-      _mallDB(std::make_unique<Json>()) {}
+      _mallDB(std::make_unique<Json>()) {
+    registerRedPointAnswers();
+}
 
 MallManager::~MallManager() = default;
 
@@ -76,9 +91,65 @@ void MallManager::updateData() {
             break;
         }
     }
-    std::stable_sort(_shopItemList.begin(), _shopItemList.end(), [](const auto& a, const auto& b) {
-        return JsonField::numberOr(a->getJDData(), "sort", 0) < JsonField::numberOr(b->getJDData(), "sort", 0);
-    });
+    std::stable_sort(_shopItemList.begin(), _shopItemList.end(),
+                     [](const auto& a, const auto& b) { return sortItemForShop(*a, *b); });
+}
+
+std::shared_ptr<ShopItem> MallManager::getShopItemByJDIndex(int64_t index) const {
+    for (const auto& item : _shopItemList)
+        if (JsonField::wholeAt(item->getJDData(), "index") == index) return item;
+    return nullptr;
+}
+
+bool MallManager::sortItemForShop(const ShopItem& a, const ShopItem& b) {
+    const double sortA = JsonField::numberOr(a.getJDData(), "sort", 0), sortB = JsonField::numberOr(b.getJDData(), "sort", 0);
+    if (sortA != sortB) return sortA < sortB;
+    return JsonField::wholeOr(a.getJDData(), "index", 0) < JsonField::wholeOr(b.getJDData(), "index", 0);
+}
+
+std::shared_ptr<ShopItem> MallManager::createShopItem() { return std::make_shared<ShopItem>(); }
+
+int64_t MallManager::getVipExtraTimes(int64_t index) {
+    if (!g_clientDB) return 0;
+    const int64_t level = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
+    const auto row = g_clientDB->getBaseVoById("vip", level + 1);
+    if (!row) return 0;
+    const Json* indexes = JsonField::find(*row, "jdIndex");
+    const Json* counts = JsonField::find(*row, "jdBuyCount");
+    if (!indexes || !counts || !indexes->is_array() || !counts->is_array()) return 0;
+    for (size_t i = 0; i < indexes->size() && i < counts->size(); ++i)
+        if (JsonField::whole((*indexes)[i]) == index) return JsonField::whole((*counts)[i]).value_or(0);
+    return 0;
+}
+
+int64_t MallManager::getBuyCap(const ShopItem& item) {
+    const Json& row = item.getJDData();
+    return JsonField::wholeOr(row, "maxTime", 0) + getVipExtraTimes(JsonField::wholeOr(row, "index", 0));
+}
+
+std::optional<int64_t> MallManager::getLeftBuyTimes(const ShopItem& item) {
+    const int64_t cap = getBuyCap(item);
+    if (cap == 0) return std::nullopt;
+    return std::max<int64_t>(0, cap - item.getTimesValue());
+}
+
+bool MallManager::hasVipGift() const {
+    if (!g_clientDB) return false;
+    const int64_t level = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
+    // The gift list leaves out a gift bought by its item; the VIP record may also name it
+    // by its row's `ID`.
+    for (const Json& row : g_clientDB->getGiftList(true)) {
+        const auto id = JsonField::wholeAt(row, "ID");
+        if (id && g_selfModel && g_selfModel->isHaveBuyVipGift(*id)) continue;
+        if (JsonField::wholeOr(row, "needVip", 0) <= level) return true;
+    }
+    return false;
+}
+
+bool MallManager::hasShopDBUpdatedToday() const {
+    if (_shopDBUpTm == 0 || _shopItemList.empty()) return false;
+    // The whole local date: a list of the same day of another month is stale.
+    return platform::LocalTime::civilDaysBetween(_shopDBUpTm, nowServerTime()) == 0;
 }
 
 std::vector<Json> MallManager::getJDConstDataByJDIndex(int64_t index) const {
@@ -131,8 +202,5 @@ bool MallManager::canCallPet(int kind) const {
 }
 
 bool MallManager::IsNeedSendGetDrawData() const {
-    if (_curTime == 0) return true;
-    const auto now = platform::LocalTime::fromEpoch(nowServerTime());
-    const auto then = platform::LocalTime::fromEpoch(_curTime);
-    return now.year != then.year || now.month != then.month || now.day != then.day;
+    return _curTime == 0 || platform::LocalTime::civilDaysBetween(_curTime, nowServerTime()) != 0;
 }

@@ -47,9 +47,11 @@ public:
     // A counter of the last reply by its field name; 0 when it was absent.
     int64_t getValue(const std::string& name) const;
     // The friend screens' red-point counts in `data`: MP gifts waiting (`friendMpNum`) and
-    // friend requests waiting (`friendAskNum`). The friend replies move them between two
-    // heartbeats, which bring the server's values again. A count is never set below 0; an
-    // absent one, or one that is no number, reads 0.
+    // friend requests waiting (`friendAskNum`). Between two heartbeats, which bring the
+    // server's values again, the request query's reply sets the requests' count, and the
+    // friend view lowers a count by 1 on each agreement, refusal or gift reply and sets the
+    // gifts' to 0 as its receive-all sends. A count is never set below 0; an absent one, or
+    // one that is no number, reads 0.
     void setFriendMpNum(int64_t count);
     void setFriendAskNum(int64_t count);
     int64_t getFriendMpNum() const;

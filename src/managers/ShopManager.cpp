@@ -1,17 +1,24 @@
 #include "managers/ShopManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
+#include "data/ShopGoods.h"
 #include "managers/ArenaManager.h"
+#include "managers/ExpeditionManager.h"
 #include "managers/GuildManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -35,6 +42,28 @@ void report(const std::string& id, int64_t num, int64_t currency, int64_t price,
     g_sdkManager->SDK_DataEye_getPropsInLevel(id, kPropsKind, num, shopName);
 }
 
+int64_t playerLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
+
+// A field that reads as set: present, not null, not false, not 0.
+bool isSet(const Json* value) {
+    if (!value || value->is_null()) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    if (auto number = JsonField::number(*value)) return *number != 0;
+    return true;
+}
+
+// The answers the system model asks for the shops' icons and red points (systems 1410 to
+// 1430 and 5000). Each reads the live manager, so an answer left behind says no.
+void registerRedPointAnswers() {
+    if (!g_systemModelManager) return;
+    g_systemModelManager->setFeatureQuery("shopManager.isPetShopShow", [](const Json& arg) -> Json {
+        return g_shopManager && g_shopManager->isPetShopShow(int(JsonField::whole(arg).value_or(1)));
+    });
+    g_systemModelManager->setFeatureQuery("shopManager.isShowLimitTimeShop", [](const Json&) -> Json {
+        return g_shopManager && g_shopManager->isShowLimitTimeShop();
+    });
+}
+
 }  // namespace
 
 ShopManager::ShopManager()
@@ -45,6 +74,7 @@ ShopManager::ShopManager()
     _shopDBUpTm = {{1, 0}, {2, 0}};
     for (int64_t id : kShopTypeNameTexts) _shopTypeNames.push_back(id ? texts::get(id) : "");
     for (int64_t id : kStoreTypeNameTexts) _storeTypeNames.push_back(id ? texts::get(id) : "");
+    registerRedPointAnswers();
 }
 
 ShopManager::~ShopManager() = default;
@@ -63,13 +93,25 @@ void ShopManager::setShopItemList(int64_t shopType, const Json& goods) {
 
 void ShopManager::setShopDB(const Json& shopDB) { *_shopDB = shopDB.is_object() ? shopDB : Json::object(); }
 
+namespace {
+// The key of the bought counts that reads as good `shopID` (written "12" or "012" alike).
+std::optional<std::string> keyOf(const Json& shopDB, int64_t shopID) {
+    const std::string plain = std::to_string(shopID);
+    if (shopDB.contains(plain)) return plain;
+    for (auto it = shopDB.begin(); it != shopDB.end(); ++it)
+        if (JsonField::wholeFromText(it.key()) == shopID) return it.key();
+    return std::nullopt;
+}
+}  // namespace
+
 void ShopManager::updateShopItemBuyTimes(int64_t shopID, int64_t n) {
-    const std::string key = std::to_string(shopID);
+    const std::string key = keyOf(*_shopDB, shopID).value_or(std::to_string(shopID));
     (*_shopDB)[key] = getShopItemBuyTimes(shopID) + n;
 }
 
 int64_t ShopManager::getShopItemBuyTimes(int64_t shopID) const {
-    return platform::JsonField::wholeOr(*_shopDB, std::to_string(shopID), 0);
+    const auto key = keyOf(*_shopDB, shopID);
+    return key ? JsonField::wholeOr(*_shopDB, *key, 0) : 0;
 }
 
 std::string ShopManager::getShopTypeByType(int64_t shopType) const {
@@ -80,6 +122,71 @@ std::string ShopManager::getShopTypeByType(int64_t shopType) const {
 Json ShopManager::getLeagueShopItemList() const {
     const Json& goods = getValue("9");
     return goods.is_array() ? goods : Json::array();
+}
+
+Json ShopManager::getCorsairShopItemList() const {
+    const Json& goods = getValue("5");
+    return goods.is_array() ? goods : Json::array();
+}
+
+namespace {
+// Writes each kept good's state into the stored list and returns the kept goods in list
+// order: by state, then `sort`, then `ID`.
+template <class Keep>
+Json stateSorted(const ShopManager& shop, Json& stored, Keep keep) {
+    struct Entry {
+        int64_t state, sort, id;
+        size_t at;
+    };
+    std::vector<Entry> kept;
+    if (stored.is_array())
+        for (size_t i = 0; i < stored.size(); ++i) {
+            Json& good = stored[i];
+            if (!good.is_object() || !keep(good)) continue;
+            const int state = shop.getBuyState(good);
+            good["state"] = state;
+            kept.push_back({state, JsonField::wholeOr(good, "sort", 0), JsonField::wholeOr(good, "ID", 0), i});
+        }
+    std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.state, a.sort, a.id) < std::tie(b.state, b.sort, b.id);
+    });
+    Json out = Json::array();
+    for (const Entry& entry : kept) out.push_back(stored[entry.at]);
+    return out;
+}
+}  // namespace
+
+template <class Keep>
+Json ShopManager::listWithStates(int64_t slot, Keep keep) {
+    const std::string key = std::to_string(slot);
+    Json stored = getValue(key);
+    Json list = stateSorted(*this, stored, keep);
+    if (stored.is_array()) setValue(key, stored);
+    return list;
+}
+
+std::optional<Json> ShopManager::getHonorShopItemList(int64_t shopType) {
+    if ((shopType != 1 && shopType != 2) || !getValue(std::to_string(shopType)).is_array()) return std::nullopt;
+    return listWithStates(shopType, [](const Json&) { return true; });
+}
+
+Json ShopManager::getEquipShopItemList(int64_t tab) {
+    const int64_t level = playerLevel();
+    return listWithStates(tab == 4 ? 4 : 3, [&](const Json& good) {
+        return JsonField::wholeOr(good, "showTips", 0) == tab && JsonField::wholeOr(good, "needLevel", 0) <= level;
+    });
+}
+
+Json ShopManager::getSacredShopItemList(int64_t shopType) {
+    if (shopType != 11 && shopType != 12) return Json::array();
+    const int64_t level = playerLevel();
+    return listWithStates(shopType, [&](const Json& good) { return JsonField::wholeOr(good, "needLevel", 0) <= level; });
+}
+
+std::pair<bool, int64_t> ShopManager::isEquipShopAvaliable() const {
+    const auto system = g_systemModelManager ? g_systemModelManager->getSystemByID(1300) : std::nullopt;
+    const int64_t need = system ? JsonField::wholeOr(*system, "teamLv", 0) : 0;
+    return {playerLevel() >= need, need};
 }
 
 void ShopManager::setGuildShopItemList(const Json& goods) {
@@ -99,6 +206,12 @@ int ShopManager::getBuyState(const Json& goods) const {
         case 1: {
             const int64_t rank = g_arenaManager ? g_arenaManager->getRank() : 0;
             if (rank > cond) return 2;
+            break;
+        }
+        case 2: {
+            const int64_t stars =
+                g_expeditionManager ? JsonField::whole(g_expeditionManager->getValue("starMax")).value_or(0) : 0;
+            if (stars < cond) return 2;
             break;
         }
         case 3: {
@@ -139,6 +252,15 @@ const Json* ShopManager::getPetShop(int petShopType) const {
     return record && !record->is_null() ? record : nullptr;
 }
 
+bool ShopManager::hasShopDBUpdatedToday(int petShopType) const {
+    const auto stored = _shopDBUpTm.find(petShopType);
+    if (stored == _shopDBUpTm.end() || stored->second == 0) return false;
+    const Json* record = getPetShop(petShopType);
+    if (!record || record->empty()) return false;
+    // The whole local date: a record of the same day of another month is stale.
+    return platform::LocalTime::civilDaysBetween(stored->second, g_svrManager ? g_svrManager->getNowServerTime() : 0) == 0;
+}
+
 std::string ShopManager::getStoreTypeByType(int64_t petShopType) const {
     if (petShopType < 1 || size_t(petShopType) > _storeTypeNames.size()) return "";
     return _storeTypeNames[size_t(petShopType - 1)];
@@ -147,6 +269,36 @@ std::string ShopManager::getStoreTypeByType(int64_t petShopType) const {
 void ShopManager::setLimitTimeShop(const Json& reply) {
     const Json* record = JsonField::find(reply, "discountDB");
     *_limitTimeShop = record && record->is_object() ? *record : Json::object();
+}
+
+bool ShopManager::isShowLimitTimeShopChargeDiscount() const {
+    const Json* topup = JsonField::find(*_limitTimeShop, "topup");
+    return isSet(topup ? JsonField::find(*topup, "state") : nullptr);
+}
+
+bool ShopManager::isFundAwardDraw(int64_t rebateID) const {
+    const Json* taken = JsonField::find(*_limitTimeShop, "discountRebate");
+    if (!taken || !taken->is_array()) return false;
+    return std::any_of(taken->begin(), taken->end(), [&](const Json& id) { return JsonField::whole(id) == rebateID; });
+}
+
+bool ShopManager::isEnabledAwardDraw(int64_t manTime) const {
+    return JsonField::wholeOr(*_limitTimeShop, "discountRebateNum", 0) - manTime >= 0;
+}
+
+bool ShopManager::isShowLimitTimeShopNationalWelfare() const {
+    if (!g_clientDB) return false;
+    bool due = false;
+    g_clientDB->getlimitedTimeDiscountRebate().forEachRow([&](const Json& row) {
+        const auto id = JsonField::wholeAt(row, "id");
+        if (id && isEnabledAwardDraw(JsonField::wholeOr(row, "manTime", 0)) && !isFundAwardDraw(*id)) due = true;
+    });
+    return due;
+}
+
+bool ShopManager::isShowLimitTimeShop() const {
+    if (_limitTimeShop->empty()) return true;
+    return isShowLimitTimeShopChargeDiscount() || isShowLimitTimeShopNationalWelfare();
 }
 
 void ShopManager::reportPurchase(int64_t shopID, int64_t num) const {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "managers/BaseManager.h"
@@ -33,7 +35,7 @@ public:
     std::vector<std::string> _storeTypeNames;
 
     // Whether the entry of that pet shop (1 the pet shop, 2 the awake shop, 5 the
-    // battle-pet shop) carries a red point: so far every one does.
+    // battle-pet shop) is shown with its red point: every one is.
     bool isPetShopShow(int shopType = 1) const;
 
     // ---- the currency shops' goods and bought counts ----
@@ -49,10 +51,26 @@ public:
     std::string getShopTypeByType(int64_t shopType) const;
     // The league shop's goods (slot 9) as the server sent them: no filter, no sort.
     platform::Json getLeagueShopItemList() const;
+    // The pirate shop's goods (slot 5) as sent.
+    platform::Json getCorsairShopItemList() const;
     // 3 when the good's limit (above 0) is bought up; else 2 when its condition is unmet
-    // (1: the arena rank above `condValue`, a rank of 0 meeting every condition; 3: the
-    // guild's level, 1 without one, below it; 4: the sacred honour below it); else 1.
+    // (1: the arena rank above `condValue`, a rank of 0 meeting every condition; 2: the
+    // expedition's best star total `starMax` below it; 3: the guild's level, 1 without
+    // one, below it; 4: the sacred honour below it); else 1.
     int getBuyState(const platform::Json& goods) const;
+    // The lists below write each good's state into the stored record and return the
+    // records in list order: buyable first, then condition unmet, then sold out; by `sort`
+    // within a state, and by `ID` where both are equal, so a list never shuffles.
+    // The arena shop's tab (1 or 2); none while that slot was never filled.
+    std::optional<platform::Json> getHonorShopItemList(int64_t shopType);
+    // The equipment shop's tab 1 to 3 (slot 3) or 4 (slot 4): the goods of that `showTips`
+    // that the player's level lists (`needLevel` at most the level).
+    platform::Json getEquipShopItemList(int64_t tab);
+    // The sacred shop's tab (slot 11 or 12): the goods the player's level lists.
+    platform::Json getSacredShopItemList(int64_t shopType);
+    // Whether the player's level reaches the level the expedition (system 1300) asks for
+    // the equipment shop, and that level.
+    std::pair<bool, int64_t> isEquipShopAvaliable() const;
 
     // ---- the guild shop ----
     // The goods of whichever guild shop type was asked for last, in slot 6 as sent.
@@ -71,6 +89,9 @@ public:
     void buyPetShop(const platform::Json& reply, int petShopType = 1);
     // The record of that shop; none before its first reply.
     const platform::Json* getPetShop(int petShopType = 1) const;
+    // Whether that shop's record was stored on the server's local date today (a record
+    // that is empty, or was never stored, is not): a screen re-asks for a stale one.
+    bool hasShopDBUpdatedToday(int petShopType = 1) const;
     // The name of pet-shop type 1 or 2; empty for any other.
     std::string getStoreTypeByType(int64_t petShopType) const;
 
@@ -78,6 +99,18 @@ public:
     // Keeps the reply's `discountDB`.
     void setLimitTimeShop(const platform::Json& reply);
     const platform::Json& getLimitTimeShop() const { return *_limitTimeShop; }
+    // The red point of the limited-time shop (system 5000): lit before its first record,
+    // then while the top-up discount is on, then while a rebate row is reachable and
+    // not taken.
+    bool isShowLimitTimeShop() const;
+    // Whether the record's top-up discount (`topup.state`) is on.
+    bool isShowLimitTimeShopChargeDiscount() const;
+    // Whether some rebate row of the table is reachable and not yet taken.
+    bool isShowLimitTimeShopNationalWelfare() const;
+    // Whether rebate row `rebateID` is taken (in the record's `discountRebate`).
+    bool isFundAwardDraw(int64_t rebateID) const;
+    // Whether a rebate row needing `manTime` is reached by the record's `discountRebateNum`.
+    bool isEnabledAwardDraw(int64_t manTime) const;
 
     // Tells analytics of `num` units of currency-shop good `shopID` bought: the good's
     // first currency and unit price, under its shop type's name. Nothing for a good the
@@ -88,6 +121,10 @@ public:
     void reportStorePurchase(int64_t shopID, int petShopType) const;
 
 private:
+    // The kept goods of a slot with their states written back into the slot, in list order.
+    template <class Keep>
+    platform::Json listWithStates(int64_t slot, Keep keep);
+
     std::unique_ptr<platform::Json> _shopDB;
     std::unique_ptr<platform::Json> _petShop;  // pet-shop type as text -> record
 };

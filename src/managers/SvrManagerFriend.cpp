@@ -2,8 +2,10 @@
 // blocks of the friend store, each record stamped with the seconds since its player was
 // last seen, counted from this reply's own server time; the other replies change the
 // store in place. Every handler then hands the reply's data to its caller, so a screen
-// that reads the store again in its callback sees the new state. The request query also
-// sets the waiting-request count of the friend red point to the number of requests.
+// that reads the store again in its callback sees the new state.
+//
+// Of the friend red point's two counts the request query sets the waiting requests to
+// their number; the friend view moves them on its own replies (RiskManager says how).
 #include <nlohmann/json.hpp>
 
 #include "managers/FriendManager.h"

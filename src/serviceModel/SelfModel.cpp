@@ -469,7 +469,7 @@ Json SelfModel::getGiftList(int64_t level) const {
     Json list = Json::array();
     if (!g_clientDB) return list;
     for (const auto& row : g_clientDB->getGiftList(false)) {
-        if (platform::JsonField::wholeOr(row, "vipLevel", -1) != level) continue;
+        if (platform::JsonField::wholeOr(row, "needVip", -1) != level) continue;
         const int64_t id = platform::JsonField::wholeOr(row, "ID", platform::JsonField::wholeOr(row, "id", 0));
         if (!isHaveBuyVipGift(id)) list.push_back(row);
     }

@@ -344,7 +344,7 @@ namespace {
 // and at most four purchases, and a junior ticket at 20 without a cap.
 class CannedMall : public CannedGrants {
 protected:
-    CannedMall()
+    explicit CannedMall(const Json& vip = nullptr)
         : CannedGrants({{"40531", 6}}, 200,
                        {{"getMallData",
                          {{"code", "success"},
@@ -356,7 +356,8 @@ protected:
                              {{{"jdIndex", 1}, {"timeMin", 1}, {"timeMax", 2}, {"diamond", 10}},
                               {{"jdIndex", 1}, {"timeMin", 3}, {"timeMax", 0}, {"diamond", 30}},
                               {{"jdIndex", 2}, {"timeMin", 1}, {"timeMax", 0}, {"diamond", 20}}}},
-                            {"mallDB", {{"data", Json::object()}}}}}}}}) {}
+                            {"mallDB", {{"data", Json::object()}}}}}}}},
+                       vip) {}
 
     static Json buy(int64_t index, Json count) {
         Json asked = params("Mall", "buyObject", {{"mallID", index}});
@@ -384,6 +385,21 @@ TEST_F(CannedMall, APurchasePaysEachTierAndStopsAtTheCap) {
     });
     const Json mall = world.sendSigned(params("Mall", "getMallData"), ann)["data"];
     EXPECT_EQ(mall["mallDB"], (Json{{"data", {{"1", 4}, {"2", 5}}}})) << "the mall list tells the times bought";
+}
+
+// The VIP level adds purchases: the sample VIP table gives goods 2 two more at level 2,
+// which caps goods that had no cap of their own at 2.
+class CannedVipMall : public CannedMall {
+protected:
+    CannedVipMall() : CannedMall(Json{{"vipLevel", 2}, {"vipExp", 300}}) {}
+};
+
+TEST_F(CannedVipMall, TheVipLevelAddsPurchasesToTheCap) {
+    walk({
+        {"more than the VIP allowance", 0, buy(2, 3), "shop_limit_not_enough", {}},
+        {"the VIP allowance", 0, buy(2, 2), "success", {{"diamond", -40}, {"itemDB/45001", 2}}},
+        {"the allowance used", 0, buy(2, 1), "shop_limit_not_enough", {}},
+    });
 }
 
 namespace {

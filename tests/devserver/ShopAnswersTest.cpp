@@ -1,7 +1,8 @@
-// The local world's league shop over a small role: the goods with the role's bought
-// counts, purchases that take medals, credit the objects and count the units, and the
-// refusals (a foreign shop type, an unknown good, a bad count, a reached limit, too few
-// medals) that change nothing.
+// The local world's currency shops over a small role: the goods with the role's bought
+// counts, purchases that take the shop's currency, credit the objects and count the units,
+// and the refusals (a shop type without goods, an unknown good, a bad count, a reached
+// limit, too little currency, a level or expedition-star condition unmet) that change
+// nothing.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -69,7 +70,7 @@ TEST(ShopAnswersTest, RefusalsChangeNothing) {
         const char* code;
     };
     const Case cases[] = {
-        {"another shop type", "shopQuery", {{"shopType", 1}}, 100, 0, "common_game_praram"},
+        {"a shop type without goods", "shopQuery", {{"shopType", 10}}, 100, 0, "common_game_praram"},
         {"no shop type", "shopQuery", Json::object(), 100, 0, "common_game_praram"},
         {"an unknown good", "shopBuyObject", {{"shopID", 1}, {"shopNum", 1}}, 100, 0, "common_game_praram"},
         {"no count", "shopBuyObject", {{"shopID", 9001}}, 100, 0, "common_game_praram"},
@@ -90,6 +91,63 @@ TEST(ShopAnswersTest, RefusalsChangeNothing) {
     Json state = role(40);
     EXPECT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 9001}, {"shopNum", 2}}).code, "success");
     EXPECT_EQ(state["roleDB"]["medal"], 0);
+}
+
+// Each stocked shop sells in its own currency; the equipment shop's goods carry their
+// tab, level and star condition, and the world holds a purchase to them as the client does.
+TEST(ShopAnswersTest, EachShopSellsInItsCurrencyAndHoldsItsConditions) {
+    const ShopAnswers shops;
+    struct Stocked {
+        int64_t type, currency;
+    };
+    for (const Stocked s : {Stocked{1, ShopAnswers::kHonor}, Stocked{2, ShopAnswers::kHonor},
+                            Stocked{3, ShopAnswers::kTitan}, Stocked{4, ShopAnswers::kTitan},
+                            Stocked{5, ShopAnswers::kPrestige}}) {
+        Json state = role(0);
+        const Reply reply = ask(shops, "shopQuery", state, {{"shopType", s.type}});
+        ASSERT_EQ(reply.code, "success") << s.type;
+        const Json goods = Json::parse(reply.dataText)["goods"];
+        ASSERT_FALSE(goods.empty()) << s.type;
+        for (const Json& good : goods) {
+            EXPECT_EQ(good["shopType"], s.type);
+            EXPECT_EQ(good["currencyType"], Json::array({s.currency})) << s.type;
+        }
+    }
+
+    // Good 3301 (tab 3): 2 units of 40531 for 80 titan, twice at most, from 30 best stars;
+    // good 3201 is listed from level 20.
+    auto rich = [](int64_t level, int64_t starMax) {
+        Json state = {{"roleDB", {{"roleID", 7}, {"level", level}, {"titan", 200}, {"honor", 10}, {"prestige", 0}}},
+                      {"expeditionDB", {{"starMax", starMax}, {"starCurr", 40}}}};
+        return state;
+    };
+    struct Case {
+        const char* name;
+        Json state;
+        Json params;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"stars short of the condition", rich(40, 29), {{"shopID", 3301}, {"shopNum", 1}}, "expedition_star_not_enough"},
+        {"the stars reached", rich(40, 30), {{"shopID", 3301}, {"shopNum", 2}}, "success"},
+        {"above the role's level", rich(19, 0), {{"shopID", 3201}, {"shopNum", 1}}, "common_game_praram"},
+        {"at the good's level", rich(20, 0), {{"shopID", 3201}, {"shopNum", 1}}, "success"},
+        {"titan short", rich(40, 30), {{"shopID", 3201}, {"shopNum", 6}}, "role_titan_not_enough"},
+        {"honour short", rich(40, 0), {{"shopID", 1101}, {"shopNum", 1}}, "role_honor_not_enough"},
+        {"prestige short", rich(40, 0), {{"shopID", 5101}, {"shopNum", 1}}, "role_prestige_not_enough"},
+    };
+    for (const Case& c : cases) {
+        Json state = c.state;
+        const Json before = state;
+        const Reply reply = ask(shops, "shopBuyObject", state, c.params);
+        EXPECT_EQ(reply.code, c.code) << c.name;
+        if (reply.code != "success") EXPECT_EQ(state, before) << c.name;
+    }
+    Json state = rich(40, 30);
+    ASSERT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 3301}, {"shopNum", 2}}).code, "success");
+    EXPECT_EQ(state["roleDB"]["titan"], 40);
+    EXPECT_EQ(state[ShopAnswers::BLOCK]["3301"], 2);
+    EXPECT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 3301}, {"shopNum", 1}}).code, "shop_limit_not_enough");
 }
 
 }  // namespace

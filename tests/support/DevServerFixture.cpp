@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "devserver/ChatServer.h"
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
@@ -21,6 +22,7 @@ DevServerFixture::DevServerFixture(devserver::DevServer::Options options)
     : _gameKey(options.gameKey), _options(options) {
     _server = std::make_unique<devserver::DevServer>(std::move(options));
     _started = _server->start();
+    _chatBase = static_cast<int64_t>(WebSocketClient::framesWritten());
 }
 
 bool DevServerFixture::restart() {
@@ -31,6 +33,8 @@ bool DevServerFixture::restart() {
     _server.reset();
     _server = std::make_unique<devserver::DevServer>(std::move(options));
     _started = _server->start();
+    // Frames in flight to the old server went with it.
+    _chatBase = static_cast<int64_t>(WebSocketClient::framesWritten());
     return _started;
 }
 
@@ -44,10 +48,22 @@ void DevServerFixture::pump() {
     _harness.step();
     HttpClient& http = HttpClient::getInstance();
     bool httpWork = http.getActiveCount() > 0;
-    bool socketWork = WebSocketClient::hasWork();
+    bool socketWork = WebSocketClient::isBusy() || chatOwed();
     if (httpWork) http.waitForActivity(0.005);
     if (socketWork) WebSocketClient::waitForActivity(httpWork ? 0.001 : 0.005);
     if (!httpWork && !socketWork) std::this_thread::yield();
+}
+
+bool DevServerFixture::chatOwed() {
+    devserver::ChatServer& chat = _server->chat();
+    const auto written = static_cast<int64_t>(WebSocketClient::framesWritten());
+    const auto handled = static_cast<int64_t>(chat.handledCount());
+    if (!WebSocketClient::hasWork()) {
+        // No connection: whatever was in flight went with it.
+        _chatBase = written - handled;
+        return false;
+    }
+    return chat.pendingCount() > 0 || written - _chatBase > handled;
 }
 
 void DevServerFixture::awaitAnswers() {

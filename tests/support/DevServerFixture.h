@@ -50,7 +50,9 @@ public:
     bool restart();
 
     // The answers of the requests the server is working on, then one frame, then a short
-    // wait for network activity.
+    // wait for network activity: HTTP requests still open, or chat frames one side has
+    // sent and the other has not taken yet. An open chat connection that nobody is
+    // talking on is no reason to wait.
     void pump();
     // Waits in real time, without running frames, until every open request is answered
     // or held on purpose by the script (see DevServer::waitingOnPurpose); a request still
@@ -92,7 +94,14 @@ private:
     std::string _gameKey;
     devserver::DevServer::Options _options;
     std::unique_ptr<devserver::DevServer> _server;
+    // Whether the chat owes the client something: a frame the client wrote that the
+    // server has not handled, or work the server has not finished.
+    bool chatOwed();
+
     bool _hung = false;
+    // Frames the client wrote that this server never handled (to an earlier server, or
+    // lost with a connection): taken again whenever no connection is open.
+    int64_t _chatBase = 0;
     bool _started = false;
     int64_t _lastTm = 0;
 };

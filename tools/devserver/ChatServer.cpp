@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -53,8 +54,13 @@ struct ChatServer::Impl {
         std::optional<nlohmann::json> speaker;
         bool open = false;
         bool closing = false;
+        bool forgotten = false;  // gone from the server's list; owes nothing more
 
         void begin() {
+            // Chat frames are small and go one by one: each leaves at once instead of
+            // waiting for the acknowledgement of the last.
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
             ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
             ws.read_message_max(kMaxFrameBytes);
             auto self = shared_from_this();
@@ -78,7 +84,7 @@ struct ChatServer::Impl {
         }
 
         void send(std::string text) {
-            if (!open || closing) return;
+            if (!open || closing || forgotten) return;
             if (outbox.size() >= kMaxQueuedFrames || queuedBytes + text.size() > kMaxQueuedBytes) {
                 // A client that does not read falls behind; it is dropped rather than
                 // buffered for without end.
@@ -89,10 +95,12 @@ struct ChatServer::Impl {
                 beast::error_code ec;
                 beast::get_lowest_layer(ws).socket().close(ec);
                 closing = true;
+                ++owner.closes;
                 return owner.forget(id);
             }
             queuedBytes += text.size();
             outbox.push_back(std::move(text));
+            ++owner.unwritten;
             if (outbox.size() == 1) writeNext();
         }
 
@@ -101,6 +109,7 @@ struct ChatServer::Impl {
             ws.text(true);
             ws.async_write(asio::buffer(outbox.front()), [self](beast::error_code ec, size_t) {
                 if (ec) return self->owner.forget(self->id);
+                if (!self->forgotten) --self->owner.unwritten;
                 self->queuedBytes -= self->outbox.front().size();
                 self->outbox.pop_front();
                 if (!self->outbox.empty()) self->writeNext();
@@ -108,8 +117,9 @@ struct ChatServer::Impl {
         }
 
         void close() {
-            if (!open || closing) return;
+            if (!open || closing || forgotten) return;
             closing = true;
+            ++owner.closes;
             auto self = shared_from_this();
             ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->owner.forget(self->id); });
         }
@@ -132,6 +142,21 @@ struct ChatServer::Impl {
     std::deque<std::string> frames;
     size_t framesReceived = 0;
     size_t connected = 0;
+    // What a pumping loop may wait on (read from any thread).
+    std::atomic<size_t> handled{0};
+    std::atomic<int64_t> unwritten{0};  // frames queued to sessions still listed
+    std::atomic<int64_t> closes{0};     // closes of sessions still listed
+    std::atomic<int64_t> posted{0};     // calls posted to the thread and not run yet
+
+    // Runs `work` on the server's thread, counted as owed until it has run.
+    template <typename Work>
+    void post(Work work) {
+        ++posted;
+        asio::post(io, [this, work = std::move(work)]() mutable {
+            work();
+            --posted;
+        });
+    }
 
     void accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
@@ -154,7 +179,13 @@ struct ChatServer::Impl {
     }
 
     void forget(int id) {
-        if (sessions.erase(id) == 0) return;
+        auto it = sessions.find(id);
+        if (it == sessions.end()) return;
+        // What it still had queued is never written now.
+        it->second->forgotten = true;
+        unwritten -= static_cast<int64_t>(it->second->outbox.size());
+        if (it->second->closing) --closes;
+        sessions.erase(it);
         recount();
         Gone g;
         {
@@ -185,6 +216,7 @@ struct ChatServer::Impl {
             h(*outer, id, text);
         else
             relay(id, text);
+        ++handled;
     }
 
     // The relay, on the server's thread.
@@ -265,6 +297,9 @@ void ChatServer::stop() {
         impl->io.stop();
     });
     _impl->thread.join();
+    _impl->unwritten = 0;
+    _impl->closes = 0;
+    _impl->posted = 0;
     std::lock_guard lock(_impl->mutex);
     _impl->connected = 0;
 }
@@ -297,18 +332,18 @@ void ChatServer::setLogin(Login login) {
 }
 
 void ChatServer::broadcast(const std::string& text) {
-    asio::post(_impl->io, [impl = _impl.get(), text] { impl->sendAll(text); });
+    _impl->post([impl = _impl.get(), text] { impl->sendAll(text); });
 }
 
 void ChatServer::sendTo(int client, const std::string& text) {
-    asio::post(_impl->io, [impl = _impl.get(), client, text] {
+    _impl->post([impl = _impl.get(), client, text] {
         auto it = impl->sessions.find(client);
         if (it != impl->sessions.end()) it->second->send(text);
     });
 }
 
 void ChatServer::closeAll() {
-    asio::post(_impl->io, [impl = _impl.get()] {
+    _impl->post([impl = _impl.get()] {
         auto sessions = impl->sessions;  // a close may finish at once and forget the session
         for (auto& [id, session] : sessions) session->close();
     });
@@ -327,6 +362,13 @@ std::vector<std::string> ChatServer::received() const {
 size_t ChatServer::receivedCount() const {
     std::lock_guard lock(_impl->mutex);
     return _impl->framesReceived;
+}
+
+size_t ChatServer::handledCount() const { return _impl->handled; }
+
+size_t ChatServer::pendingCount() const {
+    const int64_t owed = _impl->unwritten + _impl->closes + _impl->posted;
+    return owed > 0 ? static_cast<size_t>(owed) : 0;
 }
 
 }  // namespace devserver

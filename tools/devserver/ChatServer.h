@@ -71,6 +71,12 @@ public:
     std::vector<std::string> received() const;
     // Text frames received in all.
     size_t receivedCount() const;
+    // Frames whose handling (the handler's or the relay's) has ended, in all.
+    size_t handledCount() const;
+    // Work the server owes its connections: frames queued and not yet written out, closes
+    // under way, and calls (broadcast, sendTo, closeAll) its thread has not run yet. A loop
+    // that pumps a client can wait on it instead of on the clock.
+    size_t pendingCount() const;
 
 private:
     struct Impl;

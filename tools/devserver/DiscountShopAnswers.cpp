@@ -128,7 +128,7 @@ Reply DiscountShopAnswers::takeAward(const Json& params, Json& state) const {
     if (!taken.is_array()) taken = Json::array();
     for (const Json& done : taken)
         if (JsonField::whole(done) == *id) return Reply::error("prize_taken");
-    const int64_t need = JsonField::wholeOr(row->second, "manTime", JsonField::wholeOr(row->second, "needNum", 0));
+    const int64_t need = JsonField::wholeOr(row->second, "manTime", 0);
     if (JsonField::wholeOr(record, "discountRebateNum", 0) < need) return Reply::error("prize_not_reached");
     taken.push_back(*id);
     Json drops = Json::array({{{"dropType", 16},

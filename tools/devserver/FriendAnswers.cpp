@@ -182,16 +182,14 @@ Reply FriendAnswers::befriend(Turn& t, int64_t id) const {
         t.db["mpGiven"].push_back(id);
         if (!holds(t.db["mpDB"]["mpRecv"], id)) t.db["mpDB"]["mpRecv"].push_back(id);
     }
-    return Reply::success();
+    return Reply::success({{"targetID", id}});
 }
 
 Reply FriendAnswers::agree(Turn& t) const {
     const auto id = idParam(t.params, "targetID");
     if (!id) return Reply::error("common_game_praram");
     if (!holds(t.db["askDB"], *id)) return Reply::error("friend_ask_none");
-    Reply made = befriend(t, *id);
-    if (made.code != "success") return made;
-    return Reply::success({{"targetID", *id}});
+    return befriend(t, *id);
 }
 
 Reply FriendAnswers::refuse(Turn& t) const {
@@ -210,9 +208,7 @@ Reply FriendAnswers::ask(Turn& t) const {
         if (holds(t.db["listDB"], *id)) return Reply::error("friend_already");
         return Reply::success({{"targetID", *id}});
     }
-    Reply made = befriend(t, *id);
-    if (made.code != "success") return made;
-    return Reply::success({{"targetID", *id}});
+    return befriend(t, *id);
 }
 
 Reply FriendAnswers::askByName(Turn& t) const {
@@ -222,9 +218,7 @@ Reply FriendAnswers::askByName(Turn& t) const {
     const std::string& name = nickname->get_ref<const std::string&>();
     if (name == JsonField::textOr(JsonField::find(t.state, "roleDB"), "roleName", "")) return Reply::error("common_game_praram");
     if (auto id = WorldPlayers::byName(name)) {
-        Reply made = befriend(t, *id);
-        if (made.code != "success") return made;
-        return Reply::success({{"targetID", *id}});
+        return befriend(t, *id);
     }
     // Another role of this world: the request waits on that player, nothing changes here.
     const ActContext* c = t.context;

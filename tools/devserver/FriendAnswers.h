@@ -98,7 +98,7 @@ private:
     Reply ask(Turn& turn) const;
     Reply askByName(Turn& turn) const;
     // Makes a player the world knows a friend (it leaves the blacklist and the requests);
-    // a world player gives its gift of the day.
+    // a world player gives its gift of the day. The reply {targetID}, or the refusal.
     Reply befriend(Turn& turn, int64_t id) const;
 
     int64_t _maxFriends = 0;

@@ -16,30 +16,69 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-// One league good: `objNum` of `objID` for `price` medals, `limit` purchases (0 none).
-Json leagueGood(int64_t id, int64_t objID, int64_t objNum, int64_t price, int64_t limit, int64_t sort) {
-    return {{"ID", id},
-            {"shopType", ShopAnswers::kLeagueShop},
-            {"objID", objID},
-            {"objNum", objNum},
-            {"currencyType", Json::array({ShopAnswers::kMedal})},
-            {"currencyValue", Json::array({price})},
-            {"limit", limit},
-            {"condType", 0},
-            {"condValue", 0},
-            {"sort", sort}};
+// The currency of each shop type the world stocks, and the refusal when it runs short.
+struct Currency {
+    int64_t typeID;
+    const char* shortCode;
+};
+const std::map<int64_t, Currency>& currencies() {
+    static const std::map<int64_t, Currency> byShop = {
+        {1, {ShopAnswers::kHonor, "role_honor_not_enough"}},   {2, {ShopAnswers::kHonor, "role_honor_not_enough"}},
+        {3, {ShopAnswers::kTitan, "role_titan_not_enough"}},   {4, {ShopAnswers::kTitan, "role_titan_not_enough"}},
+        {5, {ShopAnswers::kPrestige, "role_prestige_not_enough"}},
+        {ShopAnswers::kLeagueShop, {ShopAnswers::kMedal, "role_medal_not_enough"}}};
+    return byShop;
+}
+
+// One good: `objNum` of `objID` for `price` of its shop's currency, `limit` purchases (0
+// none); `more` adds the equipment shop's tab, level and condition.
+Json good(int64_t id, int64_t shopType, int64_t objID, int64_t objNum, int64_t price, int64_t limit, int64_t sort,
+          const Json& more = Json::object()) {
+    Json row = {{"ID", id},
+                {"shopType", shopType},
+                {"objID", objID},
+                {"objNum", objNum},
+                {"currencyType", Json::array({currencies().at(shopType).typeID})},
+                {"currencyValue", Json::array({price})},
+                {"limit", limit},
+                {"condType", 0},
+                {"condValue", 0},
+                {"sort", sort}};
+    row.update(more);
+    return row;
+}
+
+// An equipment shop good's tab, listing level and best-star condition (0 for none).
+Json equip(int64_t tab, int64_t needLevel, int64_t stars) {
+    return {{"showTips", tab}, {"needLevel", needLevel}, {"condType", stars ? 2 : 0}, {"condValue", stars}};
+}
+
+const std::map<int64_t, Json>& stock() {
+    static const std::map<int64_t, Json> goods = {
+        {1, Json::array({good(1101, 1, 45071, 1, 20, 0, 1), good(1102, 1, 40531, 1, 50, 3, 2)})},
+        {2, Json::array({good(1201, 2, 45061, 2, 40, 0, 1)})},
+        {3, Json::array({good(3101, 3, 45061, 1, 30, 0, 1, equip(1, 1, 0)), good(3201, 3, 45071, 1, 40, 0, 1, equip(2, 20, 0)),
+                         good(3301, 3, 40531, 2, 80, 2, 1, equip(3, 1, 30))})},
+        {4, Json::array({good(4101, 4, 45071, 5, 120, 1, 1, equip(4, 1, 60))})},
+        {5, Json::array({good(5101, 5, 45061, 1, 25, 0, 1)})},
+        {ShopAnswers::kLeagueShop,
+         Json::array({good(9001, 9, 45071, 1, 20, 5, 1), good(9002, 9, 45061, 2, 30, 0, 2), good(9003, 9, 40531, 1, 50, 1, 3)})}};
+    return goods;
 }
 
 int64_t bought(const Json& state, int64_t id) {
     return JsonField::wholeOr(JsonField::find(state, ShopAnswers::BLOCK), std::to_string(id), 0);
 }
 
+int64_t roleField(const Json& state, const char* block, const char* field) {
+    return JsonField::wholeOr(JsonField::find(state, block), field, 0);
+}
+
 }  // namespace
 
 Json ShopAnswers::goodsOf(int64_t shopType) {
-    if (shopType != kLeagueShop) return Json::array();
-    return Json::array({leagueGood(9001, 45071, 1, 20, 5, 1), leagueGood(9002, 45061, 2, 30, 0, 2),
-                        leagueGood(9003, 40531, 1, 50, 1, 3)});
+    auto found = stock().find(shopType);
+    return found == stock().end() ? Json::array() : found->second;
 }
 
 const std::map<std::string, ShopAnswers::Act>& ShopAnswers::acts() {
@@ -63,8 +102,8 @@ Reply ShopAnswers::answer(const std::string& act, const Json& rawParams, Json& s
 }
 
 Reply ShopAnswers::query(const Json& params, Json& state) const {
-    const auto type = ActParams::within(params, "shopType", kLeagueShop, kLeagueShop);
-    if (!type) return Reply::error("common_game_praram");
+    const auto type = ActParams::within(params, "shopType", 1, kLeagueShop);
+    if (!type || !stock().count(*type)) return Reply::error("common_game_praram");
     const Json* db = JsonField::find(state, BLOCK);
     return Reply::success(Json{{"goods", goodsOf(*type)}, {"shopDB", db && db->is_object() ? *db : Json::object()}});
 }
@@ -74,14 +113,20 @@ Reply ShopAnswers::buy(const Json& params, Json& state) const {
     const auto num = ActParams::within(params, "shopNum", 1, 999);
     if (!id || !num) return Reply::error("common_game_praram");
     std::optional<Json> good;
-    for (const Json& row : goodsOf(kLeagueShop))
-        if (JsonField::wholeOr(row, "ID", 0) == *id) good = row;
-    if (!good) return Reply::error("common_game_praram");
+    for (const auto& [type, goods] : stock())
+        for (const Json& row : goods)
+            if (JsonField::wholeOr(row, "ID", 0) == *id) good = row;
+    if (!good || JsonField::wholeOr(*good, "needLevel", 0) > roleField(state, "roleDB", "level"))
+        return Reply::error("common_game_praram");
     const int64_t limit = JsonField::wholeOr(*good, "limit", 0);
     const int64_t already = bought(state, *id);
     if (limit > 0 && already + *num > limit) return Reply::error("shop_limit_not_enough");
+    if (JsonField::wholeOr(*good, "condType", 0) == 2 &&
+        roleField(state, "expeditionDB", "starMax") < JsonField::wholeOr(*good, "condValue", 0))
+        return Reply::error("expedition_star_not_enough");
+    const Currency& currency = currencies().at(JsonField::wholeOr(*good, "shopType", 0));
     const int64_t price = JsonField::whole((*good)["currencyValue"][0]).value_or(0) * *num;
-    if (!RoleLedger::spendFromRole(state, "medal", price)) return Reply::error("role_medal_not_enough");
+    if (!RoleLedger::pay(state, currency.typeID, price)) return Reply::error(currency.shortCode);
     Json& db = state[BLOCK];
     if (!db.is_object()) db = Json::object();
     db[std::to_string(*id)] = already + *num;
@@ -91,7 +136,7 @@ Reply ShopAnswers::buy(const Json& params, Json& state) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success(Json{{"shopID", *id},
                                {"shopNum", *num},
-                               {"objectExpend", {{std::to_string(kMedal), price}}},
+                               {"objectExpend", {{std::to_string(currency.typeID), price}}},
                                {"dropData", drops}});
 }
 

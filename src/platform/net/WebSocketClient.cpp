@@ -35,6 +35,7 @@ struct WebSocketClient::Service {
     // nothing looks at them).
     size_t readThisPoll = 0;
     size_t deliveredThisPoll = 0;
+    size_t framesWritten = 0;
 
     static Service& get() {
         static Service service;
@@ -126,6 +127,10 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
         if (state != State::connecting) return;
         if (ec) return fail("could not connect to the chat server", ec);
         beast::get_lowest_layer(ws).expires_never();
+        // Chat frames are small and go one by one: each leaves at once instead of waiting
+        // for the acknowledgement of the last.
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
         ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         // A message too large for the queue is refused while it is read.
         ws.read_message_max(kMaxQueuedBytes);
@@ -194,6 +199,7 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
             if (state == State::closing) return;
             return fail("a chat message could not be sent", ec);
         }
+        ++Service::get().framesWritten;
         outbox.pop_front();
         if (!outbox.empty() && state == State::open) writeNext();
     }
@@ -351,5 +357,15 @@ bool WebSocketClient::hasWork() {
         if (auto core = weak.lock(); core && (core->state != State::closed || !core->events.empty())) return true;
     return false;
 }
+
+bool WebSocketClient::isBusy() {
+    for (auto& weak : Service::get().cores)
+        if (auto core = weak.lock(); core && !core->detached &&
+                                     (core->state == State::connecting || core->state == State::closing || core->writing))
+            return true;
+    return false;
+}
+
+size_t WebSocketClient::framesWritten() { return Service::get().framesWritten; }
 
 }  // namespace platform

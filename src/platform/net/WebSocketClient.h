@@ -68,6 +68,11 @@ public:
     static void waitForActivity(double maxSeconds);
     // Whether some client still has network work under way.
     static bool hasWork();
+    // Whether some client is connecting, closing or writing: work that finishes on the
+    // network alone. An open connection waiting for its peer is not busy.
+    static bool isBusy();
+    // Text frames every client has written out (the write finished), in all.
+    static size_t framesWritten();
 
 private:
     struct Core;

@@ -200,12 +200,13 @@ TEST_F(ChatClientTest, AnOwnWhisperIsFiledUnderItsPeerAndIsUnreadForNobody) {
 
     // Bo answers: counted under Bo until cleared.
     bo.socket.send(Json{{"msgType", 2}, {"recvID", kAnn}, {"message", "yes?"}}.dump());
-    ASSERT_TRUE(world.pumpUntil([&] { return g_chatManager->getMessages(2, kBo).size() == 2; }));
+    // The sender hears his own whisper back, on its own way.
+    ASSERT_TRUE(world.pumpUntil([&] { return g_chatManager->getMessages(2, kBo).size() == 2 && bo.of(2).size() == 2; }));
     EXPECT_EQ(g_chatManager->getWhisperRedPointCount(kBo), 1);
     EXPECT_TRUE(g_chatManager->isShowWhisperRedPoint());
     g_chatManager->clearWhisperRedPointCount(kBo);
     EXPECT_FALSE(g_chatManager->isShowWhisperRedPoint());
-    EXPECT_EQ(bo.of(2).size(), 2u) << "the sender hears his own whisper back";
+    EXPECT_EQ(bo.of(2)[1]["message"], "yes?");
 }
 
 TEST_F(ChatClientTest, SystemMessagesReachTheBannerOnceEachAndFillTheirPetName) {
@@ -234,7 +235,8 @@ TEST_F(ChatClientTest, AfterADropItReconnectsThreeSecondsLaterWithANewLoginFrame
     const double lost = world.clock().now();
     ASSERT_TRUE(world.pumpUntil([&] { return loginFrames().size() == 2; }, 5));
     const double again = world.clock().now() - lost;
-    EXPECT_GE(again, ChatManager::kReconnectSeconds);
+    // The scheduler sums frame steps: its three seconds may end a hair early.
+    EXPECT_GE(again, ChatManager::kReconnectSeconds - 1e-3);
     EXPECT_LT(again, ChatManager::kReconnectSeconds + 0.5);
     EXPECT_TRUE(world.pumpUntil([&] { return boundAs(kAnn); }));
     world.pumpFor(4);

@@ -121,6 +121,7 @@ TEST_F(FriendRepliesTest, ARequestAgreedToBecomesAFriendOnceAndAMissingOneStillA
 
     ASSERT_EQ(request("RefuseAskFor", {{"targetID", kCyr}}).replies, 1);
     EXPECT_TRUE(g_friendManager->getAskList().empty());
+    EXPECT_EQ(g_riskManager->getFriendAskNum(), 2) << "the view lowers it, not the reply";
     EXPECT_EQ(request("RefuseAskFor", {{"targetID", kCyr}}).failures, 1) << "no longer waiting";
     EXPECT_TRUE(showsText(text(203704)));
 }

@@ -27,7 +27,13 @@ inline void makeRich(platform::Json& data) {
 
 class RichWorldFixture : protected EditedWorldFolder, public ServerLinkFixture {
 protected:
-    RichWorldFixture() : EditedWorldFolder(makeRich), ServerLinkFixture(options()) {
+    // `more` edits the rich role further.
+    explicit RichWorldFixture(void (*more)(platform::Json& data) = nullptr)
+        : EditedWorldFolder([more](platform::Json& data) {
+              makeRich(data);
+              if (more) more(data);
+          }),
+          ServerLinkFixture(options()) {
         g_clientDB->loadAll();
         singletons.create({&g_itemManager});
         ModelBinding::install();

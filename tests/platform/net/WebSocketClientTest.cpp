@@ -81,6 +81,40 @@ TEST_F(WebSocketClientTest, ExchangesTextMessagesAndSeesTheServerClose) {
     EXPECT_FALSE(socket.send("too late"));
 }
 
+// A loop that pumps the client waits on what one side owes the other, not on an open
+// connection: idle, nothing is owed; a frame written counts until the server has handled
+// it, and what the server posts or queues until it has gone out (a broadcast may be
+// out before the test looks, so only its end is checked).
+TEST_F(WebSocketClientTest, WhatEachSideOwesTheOtherIsCountedAndAnIdleConnectionOwesNothing) {
+    auto& chat = world.server().chat();
+    WebSocketClient socket;
+    Transcript heard;
+    ASSERT_TRUE(socket.open(world.server().chatUrl(), heard.listener()));
+    EXPECT_TRUE(WebSocketClient::isBusy()) << "connecting is work of its own";
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
+    EXPECT_FALSE(WebSocketClient::isBusy());
+    EXPECT_TRUE(WebSocketClient::hasWork()) << "the open connection is still there";
+    EXPECT_EQ(chat.pendingCount(), 0u);
+
+    const size_t written = WebSocketClient::framesWritten();
+    const size_t handled = chat.handledCount();
+    ASSERT_TRUE(socket.send("not json"));
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 1; }));
+    EXPECT_EQ(WebSocketClient::framesWritten(), written + 1);
+    EXPECT_EQ(chat.handledCount(), handled + 1);
+    EXPECT_EQ(chat.pendingCount(), 0u) << "the refusal went out";
+
+    chat.broadcast("system notice");
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 2; }));
+    EXPECT_EQ(chat.pendingCount(), 0u);
+    EXPECT_FALSE(WebSocketClient::isBusy());
+
+    socket.close();
+    EXPECT_TRUE(WebSocketClient::isBusy()) << "closing is work of its own";
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
+    EXPECT_FALSE(WebSocketClient::isBusy());
+}
+
 TEST_F(WebSocketClientTest, AfterTheDirectorIsReplacedTheNextConnectionIsPolledByTheNewOne) {
     // A restart drops the director with the clients' poller; a new connection must open.
     {
