@@ -63,6 +63,7 @@ protected:
 };
 
 struct AddCase {
+    const char* name;
     const char* why;
     const char* typed;
     int text;
@@ -84,8 +85,10 @@ TEST_P(FriendAddRefusals, RefusesWithoutARequest) {
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, FriendAddRefusals,
-    ::testing::Values(AddCase{"blanks only", "   ", 111009, false}, AddCase{"the own name", " Wanderer ", 111011, false},
-                      AddCase{"a friend's name", "Kit", 111012, true}));
+    ::testing::Values(AddCase{"Blanks", "blanks only", "   ", 111009, false},
+                      AddCase{"OwnName", "the own name", " Wanderer ", 111011, false},
+                      AddCase{"FriendsName", "a friend's name", "Kit", 111012, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class FriendAddFull : public FriendAddWorld {
 protected:

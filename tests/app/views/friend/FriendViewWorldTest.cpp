@@ -219,6 +219,7 @@ TEST_F(FriendViewFullMp, At30MpNoGiftIsReceived) {
 
 // The day's limit reached, and no gift waiting: each refuses with its own text.
 struct Refusal {
+    const char* name;
     const char* why;
     int64_t mpNum;
     Json waiting;
@@ -244,8 +245,9 @@ TEST_P(FriendViewRefusals, ReceiveAllSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifts, FriendViewRefusals,
-                         ::testing::Values(Refusal{"the day's limit reached", 10, Json({kAldo}), 111044},
-                                           Refusal{"no gift waiting", 3, Json::array(), 111046}));
+                         ::testing::Values(Refusal{"LimitReached", "the day's limit reached", 10, Json({kAldo}), 111044},
+                                           Refusal{"NoneWaiting", "no gift waiting", 3, Json::array(), 111046}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FriendViewBlocked : public FriendViewWorld {
 protected:
