@@ -92,6 +92,7 @@ constexpr Row kRows[] = {
     {"poprank", 28, "PopRankView", 2800, "header1", "show", "show"},
     // 1800 and its sub-entries 1801 to 1806 (the tab names the activity to open on).
     {"activity", 18, "ActivityView", 1800, "header1", "show", "hide"},
+    {"friend", 15, "FriendView", 1500, "header1", "show", "show"},
 };
 
 }  // namespace

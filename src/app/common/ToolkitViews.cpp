@@ -59,6 +59,7 @@
 #include "app/layer/l_Awake/HandBookCell.h"
 #include "app/common/c_GuildBox.h"
 #include "app/common/c_GuildAwardIcon.h"
+#include "app/common/c_friendIcon.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -83,6 +84,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_callTipPet>(c_callTipPet::NAME);
     c_Base::ccsClass<c_nameTitle>(c_nameTitle::NAME);
     c_Base::ccsClass<c_nextRandom>(c_nextRandom::NAME);
+    c_Base::ccsClass<c_friendIcon>(c_friendIcon::NAME);
     c_Base::ccsClass<l_CallTip>(l_CallTip::NAME);
     c_Base::ccsClass<l_CallTipTwo>(l_CallTipTwo::NAME);
     c_Base::ccsClass<l_campCycle>(l_campCycle::NAME);
