@@ -145,7 +145,8 @@ Json stateSorted(const ShopManager& shop, Json& stored, Keep keep) {
             if (!good.is_object() || !keep(good)) continue;
             const int state = shop.getBuyState(good);
             good["state"] = state;
-            kept.push_back({state, JsonField::wholeOr(good, "sort", 0), JsonField::wholeOr(good, "ID", 0), i});
+            const ShopGoods fields = ShopGoods::from(good);
+            kept.push_back({state, fields.sort, fields.ID, i});
         }
     std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.state, a.sort, a.id) < std::tie(b.state, b.sort, b.id);
@@ -198,11 +199,11 @@ Json ShopManager::getGuildShopItemList() const {
     return goods.is_array() ? goods : Json::array();
 }
 
-int ShopManager::getBuyState(const Json& goods) const {
-    const int64_t limit = platform::JsonField::wholeOr(goods, "limit", 0);
-    if (limit > 0 && getShopItemBuyTimes(platform::JsonField::wholeOr(goods, "ID", 0)) >= limit) return 3;
-    const int64_t cond = platform::JsonField::wholeOr(goods, "condValue", 0);
-    switch (platform::JsonField::wholeOr(goods, "condType", 0)) {
+int ShopManager::getBuyState(const Json& record) const {
+    const ShopGoods goods = ShopGoods::from(record);
+    if (goods.limit > 0 && getShopItemBuyTimes(goods.ID) >= goods.limit) return 3;
+    const int64_t cond = goods.condValue;
+    switch (goods.condType) {
         case 1: {
             const int64_t rank = g_arenaManager ? g_arenaManager->getRank() : 0;
             if (rank > cond) return 2;
@@ -305,13 +306,11 @@ void ShopManager::reportPurchase(int64_t shopID, int64_t num) const {
     if (!g_sdkManager || !g_clientDB) return;
     const Json* row = g_clientDB->getShopByID(shopID);
     if (!row) return;
-    const Json* currencies = JsonField::find(*row, "currencyType");
-    const Json* prices = JsonField::find(*row, "currencyValue");
-    const int64_t currency =
-        currencies && currencies->is_array() && !currencies->empty() ? JsonField::whole((*currencies)[0]).value_or(0) : 0;
-    const int64_t price =
-        prices && prices->is_array() && !prices->empty() ? JsonField::whole((*prices)[0]).value_or(0) : 0;
-    report(std::to_string(shopID), num, currency, price, getShopTypeByType(JsonField::wholeOr(*row, "shopType", 0)));
+    // A row may give its one currency and price as bare numbers.
+    const ShopGoods goods = ShopGoods::from(*row);
+    const int64_t currency = goods.currencyType.empty() ? 0 : goods.currencyType[0];
+    const int64_t price = goods.currencyValue.empty() ? 0 : goods.currencyValue[0];
+    report(std::to_string(shopID), num, currency, price, getShopTypeByType(goods.shopType));
 }
 
 void ShopManager::reportStorePurchase(int64_t shopID, int petShopType) const {
