@@ -336,6 +336,8 @@ TEST_F(ShopManagerTest, TheLimitedShopsRedPointFollowsItsThreeRules) {
 // icons and red points, and the limited shop's red point.
 TEST_F(ShopManagerTest, TheCitysShopQuestionsAreAnswered) {
     for (int64_t id : {1410, 1430}) EXPECT_TRUE(g_systemModelManager->isRedPoint(id)) << id;
+    g_selfModel->getRoleVo()["level"] = 999;
+    EXPECT_TRUE(g_systemModelManager->isRedPoint(1420)) << "the awake shop, past the awakening's level";
     EXPECT_TRUE(g_systemModelManager->isRedPoint(5000)) << "no discount record yet";
     g_shopManager->setLimitTimeShop({{"discountDB", {{"discountRebateNum", 0}}}});
     EXPECT_FALSE(g_systemModelManager->isRedPoint(5000));
