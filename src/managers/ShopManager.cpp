@@ -44,12 +44,11 @@ void report(const std::string& id, int64_t num, int64_t currency, int64_t price,
 
 int64_t playerLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
 
-// A field that reads as set: present, not null, not false, not 0.
+// A field that reads as set: present, not null and not false. A state of 0 is set: the
+// charge discount is open and waits for the top-up.
 bool isSet(const Json* value) {
     if (!value || value->is_null()) return false;
-    if (value->is_boolean()) return value->get<bool>();
-    if (auto number = JsonField::number(*value)) return *number != 0;
-    return true;
+    return !value->is_boolean() || value->get<bool>();
 }
 
 // The answers the system model asks for the shops' icons and red points (systems 1410 to

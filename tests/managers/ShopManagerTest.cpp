@@ -311,8 +311,9 @@ TEST_F(ShopManagerTest, TheLimitedShopsRedPointFollowsItsThreeRules) {
         bool charge, welfare, shown;
     };
     const Case cases[] = {
-        {"top-up discount on", {{"topup", {{"state", 1}}}, {"discountRebateNum", 0}}, true, false, true},
-        {"nothing reached", {{"topup", {{"state", 0}}}, {"discountRebateNum", 4}}, false, false, false},
+        {"top-up rebate to take", {{"topup", {{"state", 1}}}, {"discountRebateNum", 0}}, true, false, true},
+        {"top-up discount waiting", {{"topup", {{"state", 0}}}, {"discountRebateNum", 0}}, true, false, true},
+        {"nothing reached", {{"topup", Json::object()}, {"discountRebateNum", 4}}, false, false, false},
         {"a row reached, not taken", {{"topup", Json::object()}, {"discountRebateNum", 10}, {"discountRebate", {1}}},
          false, true, true},
         {"every reached row taken", {{"topup", {{"state", false}}}, {"discountRebateNum", 10}, {"discountRebate", {1, 2}}},
