@@ -136,13 +136,13 @@ std::optional<int64_t> MallManager::getLeftBuyTimes(const ShopItem& item) {
 bool MallManager::hasVipGift() const {
     if (!g_clientDB) return false;
     const int64_t level = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
-    // The gift list leaves out a gift bought by its item; the VIP record may also name it
-    // by its row's `ID`.
-    for (const Json& row : g_clientDB->getGiftList(true)) {
-        const auto id = JsonField::wholeAt(row, "ID");
-        if (id && g_selfModel && g_selfModel->isHaveBuyVipGift(*id)) continue;
-        if (JsonField::wholeOr(row, "needVip", 0) <= level) return true;
-    }
+    // The VIP record names a bought gift by its item or by its row's `ID`.
+    auto bought = [](const Json& row, const char* name) {
+        const auto id = JsonField::wholeAt(row, name);
+        return id && g_selfModel && g_selfModel->isHaveBuyVipGift(*id);
+    };
+    for (const Json& row : g_clientDB->getGiftList(true))
+        if (!bought(row, "itemId") && !bought(row, "ID") && JsonField::wholeOr(row, "needVip", 0) <= level) return true;
     return false;
 }
 

@@ -44,12 +44,11 @@ void report(const std::string& id, int64_t num, int64_t currency, int64_t price,
 
 int64_t playerLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
 
-// A field that reads as set: present, not null, not false, not 0.
+// A field that reads as set: present, not null and not false. A state of 0 is set: the
+// charge discount is open and waits for the top-up.
 bool isSet(const Json* value) {
     if (!value || value->is_null()) return false;
-    if (value->is_boolean()) return value->get<bool>();
-    if (auto number = JsonField::number(*value)) return *number != 0;
-    return true;
+    return !value->is_boolean() || value->get<bool>();
 }
 
 // The answers the system model asks for the shops' icons and red points (systems 1410 to
@@ -145,7 +144,8 @@ Json stateSorted(const ShopManager& shop, Json& stored, Keep keep) {
             if (!good.is_object() || !keep(good)) continue;
             const int state = shop.getBuyState(good);
             good["state"] = state;
-            kept.push_back({state, JsonField::wholeOr(good, "sort", 0), JsonField::wholeOr(good, "ID", 0), i});
+            const ShopGoods fields = ShopGoods::from(good);
+            kept.push_back({state, fields.sort, fields.ID, i});
         }
     std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.state, a.sort, a.id) < std::tie(b.state, b.sort, b.id);
@@ -198,11 +198,11 @@ Json ShopManager::getGuildShopItemList() const {
     return goods.is_array() ? goods : Json::array();
 }
 
-int ShopManager::getBuyState(const Json& goods) const {
-    const int64_t limit = platform::JsonField::wholeOr(goods, "limit", 0);
-    if (limit > 0 && getShopItemBuyTimes(platform::JsonField::wholeOr(goods, "ID", 0)) >= limit) return 3;
-    const int64_t cond = platform::JsonField::wholeOr(goods, "condValue", 0);
-    switch (platform::JsonField::wholeOr(goods, "condType", 0)) {
+int ShopManager::getBuyState(const Json& record) const {
+    const ShopGoods goods = ShopGoods::from(record);
+    if (goods.limit > 0 && getShopItemBuyTimes(goods.ID) >= goods.limit) return 3;
+    const int64_t cond = goods.condValue;
+    switch (goods.condType) {
         case 1: {
             const int64_t rank = g_arenaManager ? g_arenaManager->getRank() : 0;
             if (rank > cond) return 2;
@@ -305,13 +305,11 @@ void ShopManager::reportPurchase(int64_t shopID, int64_t num) const {
     if (!g_sdkManager || !g_clientDB) return;
     const Json* row = g_clientDB->getShopByID(shopID);
     if (!row) return;
-    const Json* currencies = JsonField::find(*row, "currencyType");
-    const Json* prices = JsonField::find(*row, "currencyValue");
-    const int64_t currency =
-        currencies && currencies->is_array() && !currencies->empty() ? JsonField::whole((*currencies)[0]).value_or(0) : 0;
-    const int64_t price =
-        prices && prices->is_array() && !prices->empty() ? JsonField::whole((*prices)[0]).value_or(0) : 0;
-    report(std::to_string(shopID), num, currency, price, getShopTypeByType(JsonField::wholeOr(*row, "shopType", 0)));
+    // A row may give its one currency and price as bare numbers.
+    const ShopGoods goods = ShopGoods::from(*row);
+    const int64_t currency = goods.currencyType.empty() ? 0 : goods.currencyType[0];
+    const int64_t price = goods.currencyValue.empty() ? 0 : goods.currencyValue[0];
+    report(std::to_string(shopID), num, currency, price, getShopTypeByType(goods.shopType));
 }
 
 void ShopManager::reportStorePurchase(int64_t shopID, int petShopType) const {

@@ -8,6 +8,7 @@
 #include "data/Item.h"
 #include "data/LevelData.h"
 #include "data/PetSpirit.h"
+#include "data/ShopGoods.h"
 #include "data/ShopItem.h"
 #include "data/SkillVo.h"
 #include "data/monster.h"
@@ -90,6 +91,23 @@ TEST_F(SmallRecordsTest, BarriersTakeTheirStateFromTheServersArray) {
     EXPECT_EQ(elite.getResetTimes(), 0);
     level.setData(Json::array());
     EXPECT_EQ(level.getStar(), 0);
+}
+
+// A currency-shop good reads its numbers through the field reader: ids sent as text are
+// numbers, and a bare currency or price is a list of one.
+TEST_F(SmallRecordsTest, AShopGoodReadsBareCurrenciesAsListsOfOne) {
+    const ShopGoods one = ShopGoods::from(
+        {{"ID", "3301"}, {"shopType", 3}, {"currencyType", 46001}, {"currencyValue", "80"}, {"limit", 2}, {"condType", 2}});
+    EXPECT_EQ(one.ID, 3301);
+    EXPECT_EQ(one.currencyType, (std::vector<int64_t>{46001}));
+    EXPECT_EQ(one.currencyValue, (std::vector<int64_t>{80}));
+    EXPECT_EQ(one.limit, 2);
+    const ShopGoods two = ShopGoods::from({{"currencyType", {43555, "43001"}}, {"currencyValue", {20, 500}}});
+    EXPECT_EQ(two.currencyType, (std::vector<int64_t>{43555, 43001}));
+    EXPECT_EQ(two.currencyValue, (std::vector<int64_t>{20, 500}));
+    const ShopGoods none = ShopGoods::from(Json("not a good"));
+    EXPECT_EQ(none.ID, 0);
+    EXPECT_TRUE(none.currencyType.empty());
 }
 
 TEST_F(SmallRecordsTest, MallGoodsAndArenaPlayersStartEmpty) {

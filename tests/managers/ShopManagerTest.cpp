@@ -311,8 +311,9 @@ TEST_F(ShopManagerTest, TheLimitedShopsRedPointFollowsItsThreeRules) {
         bool charge, welfare, shown;
     };
     const Case cases[] = {
-        {"top-up discount on", {{"topup", {{"state", 1}}}, {"discountRebateNum", 0}}, true, false, true},
-        {"nothing reached", {{"topup", {{"state", 0}}}, {"discountRebateNum", 4}}, false, false, false},
+        {"top-up rebate to take", {{"topup", {{"state", 1}}}, {"discountRebateNum", 0}}, true, false, true},
+        {"top-up discount waiting", {{"topup", {{"state", 0}}}, {"discountRebateNum", 0}}, true, false, true},
+        {"nothing reached", {{"topup", Json::object()}, {"discountRebateNum", 4}}, false, false, false},
         {"a row reached, not taken", {{"topup", Json::object()}, {"discountRebateNum", 10}, {"discountRebate", {1}}},
          false, true, true},
         {"every reached row taken", {{"topup", {{"state", false}}}, {"discountRebateNum", 10}, {"discountRebate", {1, 2}}},
@@ -336,6 +337,8 @@ TEST_F(ShopManagerTest, TheLimitedShopsRedPointFollowsItsThreeRules) {
 // icons and red points, and the limited shop's red point.
 TEST_F(ShopManagerTest, TheCitysShopQuestionsAreAnswered) {
     for (int64_t id : {1410, 1430}) EXPECT_TRUE(g_systemModelManager->isRedPoint(id)) << id;
+    g_selfModel->getRoleVo()["level"] = 999;
+    EXPECT_TRUE(g_systemModelManager->isRedPoint(1420)) << "the awake shop, past the awakening's level";
     EXPECT_TRUE(g_systemModelManager->isRedPoint(5000)) << "no discount record yet";
     g_shopManager->setLimitTimeShop({{"discountDB", {{"discountRebateNum", 0}}}});
     EXPECT_FALSE(g_systemModelManager->isRedPoint(5000));
