@@ -365,7 +365,9 @@ TEST_F(ActivityAnswersTest, SingleTopUpTiersAndJoinRowsPayWhatTheRoleHasDoneAndN
 
 // The server-marked days, consumption rows, choice tiers, monthly fund and referral tiers.
 TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnceWhenEarned) {
-    const Json pets = {{"rewardid1", {45116, 45117}}, {"reward_number1", {1, 1}}, {"rewardid2", {45118}}, {"reward_number2", {2}}};
+    // Group 3's only pet stands past the third place: it can never be chosen and is not asked for.
+    const Json pets = {{"rewardid1", {45116, 45117}}, {"reward_number1", {1, 1}}, {"rewardid2", {45118}}, {"reward_number2", {2}},
+                       {"rewardid3", {0, 0, 0, 45119}}, {"reward_number3", {1, 1, 1, 1}}};
     Json rows = {
         {"activityControlConfig",
          {{"1", {{"activity", 40}, {"tp", 11}}}, {"2", {{"activity", 41}, {"tp", 12}}}, {"3", {{"activity", 42}, {"tp", 14}}},
@@ -408,6 +410,7 @@ TEST_F(ActivityAnswersTest, MarkedDaysChoiceTiersFundRowsAndReferralTiersPayOnce
              {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1}}, {"chooses", {45116}}}, "activity_join_choose"},
              {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 2}}, {"chooses", {45118, 45116}}}, "common_game_praram"},
              {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 1}}, {"chooses", {45116, 45117}}}, "common_game_praram"},
+             {&ActivityAnswers::takeTopupAccuAwardMultiple, {{"actID", 41}, {"topupID", 1}, {"groups", {1, 2, 3}}, {"chooses", {45116, 45118, 45119}}}, "activity_join_choose"},
              {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 1}}, "activity_award_not_reached"},
              {&ActivityAnswers::takeTopupOnceGreaterAndTimeAward, {{"actID", 42}, {"topupID", 2}}, "common_game_praram"},
              {&ActivityAnswers::takeRoleLevelLoginGift, {{"actID", 43}, {"day", 2}}, "activity_award_not_reached"},

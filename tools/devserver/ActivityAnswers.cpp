@@ -582,6 +582,19 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
     // A group is a slot N whose id list holds an id; a fixed tier pays group 1, a choice
     // tier the id chosen in each group it asks for: one group (`optional` 1) or all (2).
     const auto group = [&](int64_t n) { return groupDrops(*row, n); };
+    // What the player can pick in a group: a pet above 0 among its first three, as the
+    // choice dialog shows them; a group with none is never asked for.
+    const auto choosable = [&](int64_t n) {
+        Json firstThree = *row;
+        for (const char* slot : {"rewardid", "reward_number"}) {
+            const std::string key = slot + std::to_string(n);
+            Json list = JsonField::find(*row, key) ? (*row)[key] : Json();
+            if (!list.is_array()) list = Json::array({list});
+            if (list.size() > 3) list.erase(list.begin() + 3, list.end());
+            firstThree[key] = list;
+        }
+        return groupDrops(firstThree, n);
+    };
     const int64_t optional = JsonField::wholeOr(*row, "optional", 0);
     Json drops = Json::array();
     if (optional == 0) {
@@ -590,7 +603,7 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
         const Json* groups = JsonField::find(params, "groups");
         const Json* chooses = JsonField::find(params, "chooses");
         int64_t counted = 0;
-        for (int64_t n = 1; n <= 30; ++n) counted += group(n).empty() ? 0 : 1;
+        for (int64_t n = 1; n <= 30; ++n) counted += choosable(n).empty() ? 0 : 1;
         const size_t wanted = optional == 1 ? 1 : static_cast<size_t>(counted);
         if (!groups || !chooses || !groups->is_array() || !chooses->is_array() || groups->size() != chooses->size() ||
             groups->size() != wanted)
@@ -599,7 +612,7 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
         for (size_t k = 0; k < groups->size(); ++k) {
             const int64_t n = JsonField::whole((*groups)[k]).value_or(0);
             const auto chosen = JsonField::whole((*chooses)[k]);
-            const Json offered = group(n);
+            const Json offered = choosable(n);
             const auto pick = std::find_if(offered.begin(), offered.end(), [&](const Json& d) { return JsonField::whole(d["objectID"]) == chosen; });
             if (pick == offered.end() || std::find(seen.begin(), seen.end(), n) != seen.end()) return Reply::error("common_game_praram");
             seen.push_back(n);

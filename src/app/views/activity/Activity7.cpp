@@ -38,10 +38,10 @@ void Activity7::init() {
     const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     ActivityListPage::addBackground(*this, extra);
     if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
-    setText("lblTitle", JsonField::textOr(_viewInfo, "name", ""));
+    setText("lblTitle", JsonField::textOr(viewInfo(), "name", ""));
     setText("lblTimeTitle", texts::get(kTextTimeTitle));
-    setText("lblTime", lazy::getActivityFormatTime(JsonField::shownTextAt(_viewInfo, "to_end_time")));
-    setText("lblDesc", JsonField::textOr(_viewInfo, "prompt", ""));
+    setText("lblTime", lazy::getActivityFormatTime(JsonField::shownTextAt(viewInfo(), "to_end_time")));
+    setText("lblDesc", JsonField::textOr(viewInfo(), "prompt", ""));
     setText("btnGo", texts::get(kTextGo));
     if (auto go = part<platform::ui::Widget>("btnGo")) lazy::scaleBtn(go, 1.1f);
     onClick("btnGo", [this] { onGo(); });

@@ -74,17 +74,17 @@ void ActivityListPage::addFrame() {
 
     if (auto top = part("top")) top->setPosition({top->getPosition().x, kTopAt + _extra});
     if (auto pet = part("petNode")) {
-        auto picture = platform::Sprite::create(petPicture(JsonField::shownTextAt(_viewInfo, "picture_resources")));
+        auto picture = platform::Sprite::create(petPicture(JsonField::shownTextAt(viewInfo(), "picture_resources")));
         picture->setScale(kPetScale);
         pet->addChild(picture);
     }
-    setText("lblTitle", JsonField::textOr(_viewInfo, "name", ""));
-    setText("lblDesc", JsonField::textOr(_viewInfo, "prompt", ""));
+    setText("lblTitle", JsonField::textOr(viewInfo(), "name", ""));
+    setText("lblDesc", JsonField::textOr(viewInfo(), "prompt", ""));
     setText("lblTitle1", texts::get(firstTimeTitle()));
-    setText("lblTime1", lazy::getActivityFormatTime(JsonField::shownTextAt(_viewInfo, "to_end_time")));
+    setText("lblTime1", lazy::getActivityFormatTime(JsonField::shownTextAt(viewInfo(), "to_end_time")));
     if (const int second = secondTimeTitle(); second > 0) {
         setText("lblTitle2", texts::get(second));
-        setText("lblTime2", lazy::getActivityFormatTime(JsonField::shownTextAt(_viewInfo, "podium_deadline")));
+        setText("lblTime2", lazy::getActivityFormatTime(JsonField::shownTextAt(viewInfo(), "podium_deadline")));
     } else {
         show("lblTitle2", false);
         show("lblTime2", false);

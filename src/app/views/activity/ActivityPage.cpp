@@ -12,10 +12,10 @@
 using platform::Json;
 using platform::JsonField;
 
-ActivityPage::ActivityPage(Json entry) : _viewInfo(std::move(entry)) {}
+ActivityPage::ActivityPage(Json entry) : _viewInfo(std::make_unique<Json>(std::move(entry))) {}
 ActivityPage::~ActivityPage() = default;
 
-int64_t ActivityPage::activityID() const { return JsonField::wholeOr(_viewInfo, "activity", 0); }
+int64_t ActivityPage::activityID() const { return JsonField::wholeOr(*_viewInfo, "activity", 0); }
 
 platform::Size ActivityPage::pageSize() {
     return platform::Size(kPageWidth, kPageHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));

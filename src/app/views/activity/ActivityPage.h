@@ -21,6 +21,7 @@
 // - The hub asked for the daily data before it built any page; a page asks for nothing
 //   when it is built.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/Geometry.h"
@@ -42,7 +43,7 @@ public:
     virtual void onDisappear() {}
 
     // The control entry the page was made with.
-    const platform::Json& viewInfo() const { return _viewInfo; }
+    const platform::Json& viewInfo() const { return *_viewInfo; }
     int64_t activityID() const;
 
     // The page area: 640 by 770 plus the screen's extra height.
@@ -56,6 +57,6 @@ public:
     // text 190005 while top-up is switched off (CHARGE_NOT_AVALIABLE 1).
     static void openCharge();
 
-protected:
-    platform::Json _viewInfo;
+private:
+    std::unique_ptr<platform::Json> _viewInfo;
 };

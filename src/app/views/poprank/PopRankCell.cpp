@@ -19,9 +19,11 @@ using platform::JsonField;
 
 namespace {
 
-std::string valueText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return lazy::intToString(value.get<double>(), 1e18);
+// A record's field as its line shows it: a text as it stands, a number as a count.
+std::string valueText(const Json& record, const char* key) {
+    if (auto text = JsonField::textAt(record, key)) return *text;
+    const Json* value = JsonField::find(record, key);
+    if (value && value->is_number()) return lazy::intToString(JsonField::numberOr(record, key, 0), 1e18);
     return "";
 }
 
@@ -52,8 +54,8 @@ void PopRankCell::init() {
 
 int64_t PopRankCell::roleID() const { return JsonField::wholeOr(*_record, "ID", 0); }
 
-std::string PopRankCell::infoLine(int label, const Json* value) {
-    const std::string shown = value ? valueText(*value) : "";
+std::string PopRankCell::infoLine(int label, const Json& record, const char* key) {
+    const std::string shown = valueText(record, key);
     return texts::get(label) + kWideColon + (shown.empty() ? texts::get(kTextNone) : shown);
 }
 
@@ -126,20 +128,19 @@ void PopRankCell::showFace() {
 
 void PopRankCell::showInfo() {
     const Json& row = *_record;
-    auto field = [&row](const char* name) { return JsonField::find(row, name); };
     std::string first, second;
     switch (_type) {
         case 1:
-            first = infoLine(kTextLevel, field("lvl"));
-            second = infoLine(kTextGuild, field("alliance_name"));
+            first = infoLine(kTextLevel, row, "lvl");
+            second = infoLine(kTextGuild, row, "alliance_name");
             break;
         case 2:
-            first = infoLine(kTextFightPower, field("power"));
-            second = infoLine(kTextGuild, field("alliance_name"));
+            first = infoLine(kTextFightPower, row, "power");
+            second = infoLine(kTextGuild, row, "alliance_name");
             break;
         default:
-            first = infoLine(kTextLevel, field("lvl"));
-            second = infoLine(kTextFightPower, field("power"));
+            first = infoLine(kTextLevel, row, "lvl");
+            second = infoLine(kTextFightPower, row, "power");
     }
     setText("Text_49", first);
     setText("Text_49_51", second);

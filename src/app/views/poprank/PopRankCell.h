@@ -51,7 +51,7 @@ public:
     // `heartbeat`.
     static platform::Json playerOf(const platform::Json& record);
     // "label：value", or "label：none" for a missing or empty value.
-    static std::string infoLine(int label, const platform::Json* value);
+    static std::string infoLine(int label, const platform::Json& record, const char* key);
 
 private:
     void init() override;

@@ -218,38 +218,43 @@ TEST_F(ActivityViewTest, TheConfigurationIsAskedAgainOnlyOnAnotherDay) {
 
 TEST_F(ActivityViewTest, AnActivityEventRedrawsItsOwnRedPointAndATopUpRedrawsAll) {
     standIn(2);
-    // Two login-day activities and a stand-in; day 1 rows to take.
-    const Json rows = {{"1", {{"number_days", 1}, {"rewardid1", 43001}, {"reward_number1", 10}}}};
+    // Two login-day activities and a stand-in. The world counts a new role's first day, so
+    // both open with day 1 to take.
+    const Json rows = {{"1", {{"number_days", 1}, {"rewardid1", 43001}, {"reward_number1", 10}}},
+                       {"2", {{"number_days", 2}, {"rewardid1", 43001}, {"reward_number1", 10}}}};
     configure({entry(kFirst + 1, kFakeType, 1), entry(kFirst + 21, 2, 2), entry(kFirst + 22, 2, 3)},
               {{std::to_string(kFirst + 21), rows}, {std::to_string(kFirst + 22), rows}});
     auto view = open();
     const int a = indexOf(*view, kFirst + 21), b = indexOf(*view, kFirst + 22), fake = indexOf(*view, kFirst + 1);
     ASSERT_TRUE(a && b && fake);
-    const auto progress = [](Json take21, Json take22) {
+    EXPECT_TRUE(view->isRedPointShown(a));
+    EXPECT_TRUE(view->isRedPointShown(b));
+    const auto progress = [](int64_t day, Json taken) {
         return Json{{"activityDB",
-                     {{std::to_string(kFirst + 21), {{"day", 1}, {"take", std::move(take21)}}},
-                      {std::to_string(kFirst + 22), {{"day", 1}, {"take", std::move(take22)}}}}}};
+                     {{std::to_string(kFirst + 21), {{"day", day}, {"take", taken}}},
+                      {std::to_string(kFirst + 22), {{"day", day}, {"take", taken}}}}}};
     };
-    g_activityManager->setData(progress(Json::array(), Json::array()));
-    EXPECT_FALSE(view->isRedPointShown(a)) << "nothing redrawn yet";
+    // Both taken: nothing redrawn until something says so.
+    g_activityManager->setData(progress(1, Json::array({1})));
+    EXPECT_TRUE(view->isRedPointShown(a)) << "nothing redrawn yet";
 
     size_t mark = log().size();
     g_gameContext->dispatchEvt(Json{{"name", TOPUP_MSG::TOPUP}, {"data", Json::object()}});
-    EXPECT_TRUE(view->isRedPointShown(a));
-    EXPECT_TRUE(view->isRedPointShown(b));
+    EXPECT_FALSE(view->isRedPointShown(a));
+    EXPECT_FALSE(view->isRedPointShown(b));
     EXPECT_FALSE(view->isRedPointShown(fake));
     EXPECT_EQ(logSince(mark), (std::vector<std::string>{"update " + std::to_string(view->getCurPageIndex() == a ? 21
                                                                  : view->getCurPageIndex() == b          ? 22
                                                                                                          : 1)}))
         << "the current page redraws";
 
-    // Both are taken; only the activity that said so loses its point.
-    g_activityManager->setData(progress(Json::array({1}), Json::array({1})));
+    // A second day to take for both; only the activity that said so shows its point.
+    g_activityManager->setData(progress(2, Json::array({1})));
     ActivityPage::changed(kFirst + 21);
-    EXPECT_FALSE(view->isRedPointShown(a));
-    EXPECT_TRUE(view->isRedPointShown(b));
-    g_gameContext->dispatchEvt(Json{{"name", TOPUP_MSG::TOPUP}, {"data", Json::object()}});
+    EXPECT_TRUE(view->isRedPointShown(a));
     EXPECT_FALSE(view->isRedPointShown(b));
+    g_gameContext->dispatchEvt(Json{{"name", TOPUP_MSG::TOPUP}, {"data", Json::object()}});
+    EXPECT_TRUE(view->isRedPointShown(b));
 }
 
 TEST_F(ActivityViewTest, EachEntranceOpensOnItsActivity) {
