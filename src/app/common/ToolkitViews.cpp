@@ -60,6 +60,8 @@
 #include "app/common/c_GuildBox.h"
 #include "app/common/c_GuildAwardIcon.h"
 #include "app/common/c_friendIcon.h"
+#include "app/common/c_FloatWord.h"
+#include "app/layer/l_Daily/DailyReward.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -75,6 +77,8 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_SpriteChoose>("c_SpriteChoose");
+    c_Base::ccsClass<c_FloatWord>(c_FloatWord::NAME);
+    c_Base::ccsClass<DailyReward>(DailyReward::NAME);
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
     c_Base::ccsClass<c_TopItemListView>("c_TopItemListView");
     c_Base::ccsClass<c_PetCard>("c_PetCard");

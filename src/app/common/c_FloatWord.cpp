@@ -3,13 +3,6 @@
 #include "config/Texts.h"
 #include "platform/ui/Text.h"
 
-namespace {
-const bool registered = [] {
-    c_Base::ccsClass<c_FloatWord>(c_FloatWord::NAME);
-    return true;
-}();
-}  // namespace
-
 void c_FloatWord::setInfo(const std::string& pageName, const std::string& effectText) {
     const std::pair<const char*, std::string> lines[] = {{"Text_1", texts::get(kPageText, pageName)},
                                                          {"Text_2", texts::get(kEffectText, effectText)}};

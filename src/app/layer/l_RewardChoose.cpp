@@ -13,16 +13,6 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener(l_RewardChoose::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
-        auto tip = std::make_shared<l_RewardChoose>();
-        tip->setRewardList(args.arg("list"));
-        if (args.reply) tip->setHandlerEvent([reply = args.reply](int index) { reply(Json(index)); });
-        return tip;
-    });
-    return true;
-}();
-
 // The row's first position and step by the number of rewards: x = a + b * position.
 struct RowPlace {
     float a, b;

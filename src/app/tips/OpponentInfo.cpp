@@ -40,13 +40,6 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    TipManager::setOpener("OpponentInfo", [](const TipManager::TipArgs& args) {
-        return std::make_shared<OpponentInfo>(args.arg("reply"));
-    });
-    return true;
-}();
-
 int64_t rowType(const BaseData& record) {
     return record.getBase() ? JsonField::wholeOr(*record.getBase(), "type", 0) : 0;
 }

@@ -25,6 +25,9 @@
 #include "app/tips/HolySkillTips.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
+#include "app/tips/OpponentInfo.h"
+#include "app/tips/constellationAttrAdd/AttrAdd.h"
+#include "app/layer/l_RewardChoose.h"
 #include "app/tips/PlayerInfo.h"
 #include "app/tips/QualityTip.h"
 #include "app/tips/QualityTip2.h"
@@ -140,6 +143,18 @@ void installTipOpeners() {
     });
     TipManager::setOpener(TipManager::NETWORK_ERROR_TIPS, [](const TipManager::TipArgs& args) {
         return std::make_shared<NetworkErrorTips>(args.callback, args.text, args.buttons);
+    });
+    TipManager::setOpener("OpponentInfo", [](const TipManager::TipArgs& args) {
+        return std::make_shared<OpponentInfo>(args.arg("reply"));
+    });
+    TipManager::setOpener(l_RewardChoose::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto tip = std::make_shared<l_RewardChoose>();
+        tip->setRewardList(args.arg("list"));
+        if (args.reply) tip->setHandlerEvent([reply = args.reply](int index) { reply(Json(index)); });
+        return tip;
+    });
+    TipManager::setOpener(AttrAdd::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        return std::make_shared<AttrAdd>(args.arg("a"));
     });
     TipManager::setOpener("CommentTip", [](const TipManager::TipArgs&) { return std::make_shared<CommentTip>(); });
     TipManager::setOpener("TipConfirm", [](const TipManager::TipArgs& args) {

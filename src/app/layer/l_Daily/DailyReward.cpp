@@ -18,11 +18,6 @@ using platform::JsonField;
 
 namespace {
 
-const bool registered = [] {
-    c_Base::ccsClass<DailyReward>(DailyReward::NAME);
-    return true;
-}();
-
 void setText(const c_Base& view, const char* name, const std::string& text) {
     if (auto label = view.part<platform::ui::Text>(name)) label->setString(text);
 }

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int64_t kTitleText = 101270, kDescText = 101271;
 
-const bool registered = [] {
-    TipManager::setOpener(AttrAdd::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
-        return std::make_shared<AttrAdd>(args.arg("a"));
-    });
-    return true;
-}();
-
 std::string wholeText(double value) {
     if (!std::isfinite(value)) return "0";
     return std::to_string(static_cast<int64_t>(std::trunc(value)));
