@@ -147,6 +147,16 @@ std::string SdkManager::getChannelStr() {
     return *_channelStr;
 }
 
+int SdkManager::topupOs(const std::string& platform, const std::string& platformName, const std::string& channel) {
+    if (platformName == "tw" && channel == "2000001") return kOsTw;
+    if (platform == "ios" || platform == "mac") return kOsApple;
+    return kOsDefault;
+}
+
+int SdkManager::getTopupOs() {
+    return topupOs(g_launcher ? g_launcher->platform : std::string(), getPlatformName(), getChannel());
+}
+
 // ---- account -------------------------------------------------------------------------
 
 void SdkManager::login(Callback onLogin, Callback onReset) {

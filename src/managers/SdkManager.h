@@ -103,6 +103,12 @@ public:
     std::string getPlatformName();
     std::string getChannel();
     std::string getChannelStr();
+    // The `os` of the top-up offers this build sells (table topup): 4 for the channel
+    // "2000001" of platform name "tw", else 2 on iOS and Mac and 1 everywhere else
+    // (Android and the desktops, "linux" as "windows").
+    static constexpr int kOsDefault = 1, kOsApple = 2, kOsTw = 4;
+    int getTopupOs();
+    static int topupOs(const std::string& platform, const std::string& platformName, const std::string& channel);
 
     // ---- account ----
     // The native side calls `onLogin` with the login result and `onReset` whenever the

@@ -231,19 +231,45 @@ TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTak
             [&](Json& s, const Json& p) { return answers.exchangeObject(s, p, rows, kNoon); });
 }
 
-TEST_F(ActivityAnswersTest, AMonthCardPaysOnceADayWhileItHasDaysLeft) {
+TEST_F(ActivityAnswersTest, AMonthCardPaysEachDayOfItsTermReachedOnceMissedDaysIncluded) {
+    // The sample's 30-day card of os 1 (sort 2: the rows of type 1, days 1 to 30 with ids 1
+    // to 30) and its 7-day card (sort 1: type 2, ids 101 to 107, the last a choice row).
+    const Json rows = config();
     Json state = role(0);
-    refused(state, {{{{"cardID", 1}}, "activity_mcard_not_exist"}},
-            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon); });
-    state["vipDB"]["mcard"] = {{"1", {{"buyDay", 1}, {"remainDay", 1}, {"useDay", 0}, {"useToday", 0}}}};
-    Reply paid = on(state, [&](Json& s) { return answers.takeMonthCardAward(s, {{"cardID", 1}}, kNoon); });
-    ASSERT_EQ(paid.code, "success");
-    EXPECT_EQ(dataOf(paid)["vipDB"]["mcard"]["1"]["remainDay"], 0);
-    EXPECT_EQ(of(state, "diamond"), ActivityAnswers::kCardDiamonds);
-    refused(state, {{{{"cardID", 1}}, "activity_mcard_dup"}},
-            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + 60); });
-    refused(state, {{{{"cardID", 1}}, "activity_mcard_expire"}},
-            [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, kNoon + kDay); });
+    const auto take = [&](Json& s, const Json& p) { return answers.takeMonthCardAward(s, p, rows, kNoon); };
+    const auto claim = [](int64_t card, int64_t solt, int64_t choose = 0) {
+        return Json{{"mcID", card}, {"actID", 3501}, {"solt", solt}, {"choose", choose}};
+    };
+    refused(state, {{claim(1100030, 3), "activity_mcard_not_exist"}}, take);
+    // Day 21 of 30 (10 days left), days 1, 2 and 5 taken.
+    state["vipDB"]["mcard"] = {{"1100030", {{"buyDay", "20261213"}, {"remainDay", 10}, {"useDay", {1, 2, 5}}, {"useToday", 0}}},
+                               {"1100006", {{"buyDay", "20270102"}, {"remainDay", 0}, {"useDay", Json::array()}, {"useToday", 0}}}};
+    refused(state,
+            {{claim(1100030, 2), "activity_award_dup"},
+             {claim(1100030, 22), "activity_award_not_reached"},
+             {claim(1100030, 101), "common_game_praram"},  // a row of the other card
+             {claim(1100030, 99), "common_game_praram"},
+             {claim(1100006, 101), "activity_mcard_expire"}},
+            take);
+    Reply missed = on(state, [&](Json& s) { return take(s, claim(1100030, 3)); });
+    ASSERT_EQ(missed.code, "success");
+    EXPECT_EQ(dataOf(missed)["vipDB"]["mcard"]["1100030"]["useDay"], Json({1, 2, 5, 3}));
+    EXPECT_EQ(dataOf(missed)["vipDB"]["mcard"]["1100030"]["useToday"], 0) << "a missed day is not today's";
+    EXPECT_EQ(of(state, "diamond"), 100);
+    Reply today = on(state, [&](Json& s) { return take(s, claim(1100030, 21)); });
+    ASSERT_EQ(today.code, "success");
+    EXPECT_EQ(dataOf(today)["vipDB"]["mcard"]["1100030"]["useToday"], 1);
+    EXPECT_EQ(dataOf(today)["vipDB"]["mcard"]["1100030"]["remainDay"], 10) << "the term runs by days, not by claims";
+    EXPECT_EQ(of(state, "diamond"), 200);
+    refused(state, {{claim(1100030, 21), "activity_award_dup"}}, take);
+
+    // The 7-day card's choice row pays its chosen slot only and refuses any other choice.
+    state["vipDB"]["mcard"]["1100006"] = {{"remainDay", 1}, {"useDay", Json::array()}};
+    refused(state, {{claim(1100006, 107), "common_game_praram"}, {claim(1100006, 107, 45117), "common_game_praram"}}, take);
+    Reply chosen = on(state, [&](Json& s) { return take(s, claim(1100006, 107, 43001)); });
+    ASSERT_EQ(chosen.code, "success");
+    EXPECT_EQ(dataOf(chosen)["dropData"], Json::array({{{"objectID", 43001}, {"objectCount", 20000}, {"dropType", 0}}}));
+    EXPECT_EQ(of(state, "gold"), 100 + 20000);
 }
 
 TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenEarned) {

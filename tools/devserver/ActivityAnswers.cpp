@@ -255,6 +255,7 @@ ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
     readRows(configFolder + "activityDailyFundRebate.json", "ID", _fundRebates);
     readRows(configFolder + "activityDailyFundAll.json", "ID", _fundAwards);
     readRows(configFolder + "activityDailyTopup.json", "ID", _topupSteps);
+    readRows(configFolder + "topup.json", "id", _offers);
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
         const std::string name = JsonField::textOr(row, "name", "");
         const std::string value = JsonField::textOr(row, "value", "");
@@ -309,8 +310,10 @@ void ActivityAnswers::registerActs(ActTable& table) const {
               [this](ActCall& c) { return bindPromoterCode(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.takePromotionCodeGift",
               [this](ActCall& c) { return takePromotionCodeGift(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Activity.takeMonthCardAward",
-              [this](ActCall& c) { return takeMonthCardAward(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeMonthCardAward", [this](ActCall& c) {
+        const Json config = c.cannedOf("Activity", "queryActivityConfig");
+        return takeMonthCardAward(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
+    });
     table.add("Activity.digGoldMine", [this](ActCall& c) { return digGoldMine(c.state, c.context.now); });
     table.add("Activity.takeGoldMineBox", [this](ActCall& c) { return takeGoldMineBox(c.state, c.context.now); });
     table.add("Activity.takeHP", [this](ActCall& c) { return takeHP(c.state, c.context.now); });
@@ -479,20 +482,37 @@ Reply ActivityAnswers::exchangeObject(Json& state, const Json& params, const Jso
                         {"itemExpend", spent}});
 }
 
-Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, int64_t now) const {
-    const std::string card = JsonField::shownTextAt(params, "cardID");
+Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const std::string card = JsonField::shownTextAt(params, "mcID");
     Json& vip = objectIn(state, "vipDB");
     Json& cards = objectIn(vip, "mcard");
     if (card.empty() || !cards.contains(card) || !cards[card].is_object()) return Reply::error("activity_mcard_not_exist");
     Json& held = cards[card];
-    if (sameDay(JsonField::wholeOr(held, "useTime", 0), now)) return Reply::error("activity_mcard_dup");
-    if (JsonField::wholeOr(held, "remainDay", 0) <= 0) return Reply::error("activity_mcard_expire");
-    held["useToday"] = 1;
-    held["useTime"] = now;
-    held["useDay"] = JsonField::wholeOr(held, "useDay", 0) + 1;
-    held["remainDay"] = JsonField::wholeOr(held, "remainDay", 0) - 1;
+    const int64_t remain = JsonField::wholeOr(held, "remainDay", 0);
+    if (remain <= 0) return Reply::error("activity_mcard_expire");
+    // The card's days are the activity's rows of its type: 1 for the offer of sort 2, 2 for sort 1.
+    const auto offer = _offers.find(JsonField::wholeFromText(card).value_or(0));
+    const int64_t sort = offer == _offers.end() ? 0 : JsonField::wholeOr(offer->second, "sort", 0);
+    const int64_t type = sort == 2 ? 1 : sort == 1 ? 2 : 0;
+    const SlotClaim claim = slotClaim(config, params, "solt", {106}, "id");
+    if (claim.fault || JsonField::wholeOr(*claim.row, "type", 0) != type) return Reply::error("common_game_praram");
+    int64_t term = 0;
+    for (const Json& row : *rowsOf(config, params)) term += JsonField::wholeOr(row, "type", 0) == type ? 1 : 0;
+    // Every day of the term up to today can be taken, the missed ones too.
+    const int64_t day = JsonField::wholeOr(*claim.row, "day", 0);
+    Json& taken = listIn(held, "useDay");
+    if (listHas(taken, day)) return Reply::error("activity_award_dup");
+    if (day < 1 || day > term - remain + 1) return Reply::error("activity_award_not_reached");
+    if (claim.choice) return Reply::error(claim.choice);
+    taken.push_back(day);
+    if (day == term - remain + 1) held["useToday"] = 1;
     record(state, now);
-    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kCardDiamonds}, {"dropType", 0}}});
+    // The row's own lists lead with their first entry.
+    const Json* ids = JsonField::find(*claim.row, "objId");
+    const Json* counts = JsonField::find(*claim.row, "objNum");
+    const bool lead = ids && counts && ids->is_array() && counts->is_array() && !ids->empty() && !counts->empty();
+    Json drops = lead ? dropsOf(Json{{"i", {ids->front()}}, {"c", {counts->front()}}}, "i", "c") : Json::array();
+    for (const Json& drop : claim.drops) drops.push_back(drop);
     return paid(state, {{"dropData", drops}, {"vipDB", vip}});
 }
 

@@ -24,8 +24,11 @@
 //       dropData, itemExpend}: a row's exchange (number_1) made n times (a choice row once),
 //       taking its conditionID items, within its number_of_times (of the shared
 //       actExchange count for a full_service row)
-//   "takeMonthCardAward" {cardID} -> {dropData, vipDB}: a held month card's kCardDiamonds,
-//       once a day while it has days left
+//   "takeMonthCardAward" {mcID, actID, solt, choose} -> {dropData, vipDB}: the day row
+//       (`id` solt) of a held month card's rows (type 1 for the offer of sort 2, type 2 for
+//       sort 1), any day of its term up to today (the rows' count less remainDay, plus 1)
+//       not in its useDay, paying the row's first objId/objNum and its slots (of a choice
+//       row the chosen one); the term's own day marks useToday
 //   "takeTopupAccuAward" {actID, topupID, choose?} -> {activityDB, dropData}: a total top-up tier
 //       (number_1) whose Recharge_number the activity's `accu` reaches, once
 //   "takeTopupOnceAward" {actID, topupID, choose?} -> {activityDB, dropData}: a single top-up
@@ -78,8 +81,8 @@
 // "activity_goldmine_round", "activity_hp_hour", "activity_hp_dup", the fund's own codes,
 // "activity_rebate_none", "activity_login_gift_day", "activity_login_gift_dup",
 // "activity_exchange_max", "activity_exchange_cond", "activity_join_choose" (a choice row
-// claimed without its choice), the month cards' "activity_mcard_not_exist",
-// "_expire" and "_dup", the gift codes' "activity_giftcode_format", "_invalid" and
+// claimed without its choice), the month cards' "activity_mcard_not_exist" and
+// "_expire", the gift codes' "activity_giftcode_format", "_invalid" and
 // "_used_type", and a missing or unknown id with "common_game_praram". The tables are
 // read once; the answers keep nothing of their own.
 #include <cstdint>
@@ -99,7 +102,6 @@ public:
     static constexpr int64_t kDigGold = 1000;
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
-    static constexpr int64_t kCardDiamonds = 100;
     static constexpr int64_t kPraiseDiamonds = 50;
     static constexpr int64_t kNewcomerGold = 20000;
 
@@ -120,7 +122,8 @@ public:
                         int64_t now) const;
     Reply exchangeObject(platform::Json& state, const platform::Json& params, const platform::Json& config,
                          int64_t now) const;
-    Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply takeMonthCardAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                             int64_t now) const;
     Reply takeTopupAccuAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
                              int64_t now) const;
     Reply takeTopupOnceAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
@@ -159,6 +162,7 @@ private:
     std::map<int64_t, platform::Json> _fundRebates;  // activitydailyfundrebate rows by ID
     std::map<int64_t, platform::Json> _fundAwards;   // activitydailyfundall rows by ID
     std::map<int64_t, platform::Json> _topupSteps;   // activitydailytopup rows by ID
+    std::map<int64_t, platform::Json> _offers;       // topup rows by id (the month cards' sort)
     double _treeSlots[4] = {0, 0, 0, 0};             // activity_hp_time: two hour slots
     int64_t _fundPrice = 0, _fundVip = 0;
     int64_t _webReward = 0;                          // spread_web_reward_id

@@ -35,7 +35,7 @@ Json ActivityListCell::rewardList(const Json& row) {
     return list;
 }
 
-void ActivityListCell::fillStrip(const std::vector<Lead>& lead) {
+void ActivityListCell::fillStrip(const std::vector<Lead>& lead, bool arrow) {
     auto list = part<platform::ui::ListView>("lv");
     if (!list) return;
     list->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
@@ -64,7 +64,7 @@ void ActivityListCell::fillStrip(const std::vector<Lead>& lead) {
     for (const Json& reward : rewardList(_row)) {
         auto item = add(JsonField::wholeOr(reward, "objID", 0), JsonField::wholeOr(reward, "objCount", 0), false);
         // The arrow between an exchange's costs and what it gives, on the first reward.
-        if (first && !lead.empty() && JsonField::wholeOr(_row, "reward_number1", 0) > 0 &&
+        if (first && arrow && !lead.empty() && JsonField::wholeOr(_row, "reward_number1", 0) > 0 &&
             JsonField::wholeOr(_row, "rewardid1", 0) > 0) {
             auto arrow = platform::Sprite::create("ui/activity/activity_021.png");
             arrow->setName("imgArrow");
@@ -89,7 +89,8 @@ void ActivityListCell::claim(const std::string& key, Json params, std::function<
     // The dialog opened twice in a moment (a double tap) stands once.
     static double lastOpened = -kChoiceGuardSeconds;
     const double now = platform::SystemClock::current().now();
-    if (now - lastOpened < kChoiceGuardSeconds) return;
+    // A clock that went back (a new run's) blocks nothing.
+    if (now >= lastOpened && now - lastOpened < kChoiceGuardSeconds) return;
     lastOpened = now;
     const Json list = rewardList(_row);
     TipManager::TipArgs args;

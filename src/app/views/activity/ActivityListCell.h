@@ -40,13 +40,14 @@ public:
 
 protected:
     // The list `lv` made a horizontal, bouncing strip; `lead` comes before the rewards
-    // (the exchange's costs, darkened where the player holds too few).
+    // (the exchange's costs, darkened where the player holds too few, with the arrow to
+    // what they buy unless `arrow` is false: a lead that is a reward itself).
     struct Lead {
         int64_t id;
         int64_t count;
         bool dark;
     };
-    void fillStrip(const std::vector<Lead>& lead = {});
+    void fillStrip(const std::vector<Lead>& lead = {}, bool arrow = true);
     // Sends `key` with `params`: a choice row first asks which reward and adds `choose`;
     // `fixedChoose` is what a fixed row names there (0: nothing). `done` runs on success.
     void claim(const std::string& key, platform::Json params, std::function<void(const platform::Json&)> done,
