@@ -19,6 +19,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/DrawNode.h"
+#include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 
 using platform::Json;
@@ -108,6 +109,8 @@ MonthlyCard::~MonthlyCard() = default;
 void MonthlyCard::init() {
     const float extra = extraHeight();
     ActivityListPage::addBackground(*this, extra);
+    // The page stands on the hub's own frame: the base's would hide the card panels.
+    if (getFrame()) getFrame()->setVisible(false);
     for (size_t tab = 0; tab < kCards; ++tab) {
         if (auto panel = part(kPanels[tab])) panel->setPosition({panel->getPosition().x, kTopAt + extra});
         setText(kTitles[tab], texts::get(kTextTitles[tab]));
