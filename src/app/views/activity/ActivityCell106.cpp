@@ -18,23 +18,23 @@ namespace {
 
 constexpr const char* kGlowName = "glow";
 
-bool holds(const Json& list, int64_t day) {
-    if (!list.is_array()) return false;
-    for (const Json& value : list)
-        if (JsonField::whole(value) == day) return true;
-    return false;
-}
-
 }  // namespace
 
 ActivityCell106::ActivityCell106(Json row) : ActivityListCell(std::move(row)) { setName("ActivityCell106"); }
+
+bool ActivityCell106::isTaken(const Json& taken, int64_t day) {
+    if (!taken.is_array()) return false;
+    for (const Json& value : taken)
+        if (JsonField::whole(value) == day) return true;
+    return false;
+}
 
 ActivityCell106::State ActivityCell106::stateOf(int64_t day, int64_t term, int64_t remainDay, const Json& taken) {
     if (remainDay <= 0) return State::TopUp;
     // The term's day today: the first day while every day is left.
     const int64_t today = term - remainDay + 1;
     if (day > today) return State::NotYet;
-    return holds(taken, day) ? State::Taken : State::Claim;
+    return isTaken(taken, day) ? State::Taken : State::Claim;
 }
 
 void ActivityCell106::init() {

@@ -32,6 +32,8 @@ public:
     // The state of day `day` of a card of `term` days with `remainDay` days left and the
     // days `taken`.
     static State stateOf(int64_t day, int64_t term, int64_t remainDay, const platform::Json& taken);
+    // Whether the list of taken days holds `day`.
+    static bool isTaken(const platform::Json& taken, int64_t day);
     State state() const { return _state; }
     void onClaim();
 

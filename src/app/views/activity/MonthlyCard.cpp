@@ -57,13 +57,6 @@ BaseListView::Options tabOptions() {
     return options;
 }
 
-bool holds(const Json& list, int64_t day) {
-    if (!list.is_array()) return false;
-    for (const Json& value : list)
-        if (JsonField::whole(value) == day) return true;
-    return false;
-}
-
 // The card's values every day of a tab carries; nothing of a card without a record.
 struct Term {
     int64_t count = 0, remainDay = 0;
@@ -218,7 +211,7 @@ int MonthlyCard::scrollRowOf(const std::vector<Json>& days) {
     if (term.remainDay <= 0 || term.today() <= 1) return 1;
     const int64_t last = std::min<int64_t>(term.today(), static_cast<int64_t>(days.size()));
     for (int64_t day = 1; day <= last; ++day)
-        if (!holds(term.taken, day)) return static_cast<int>(day);
+        if (!ActivityCell106::isTaken(term.taken, day)) return static_cast<int>(day);
     return static_cast<int>(std::max<int64_t>(last, 1));
 }
 
@@ -226,7 +219,7 @@ bool MonthlyCard::claimable(const std::vector<Json>& days) {
     const Term term = termOf(days);
     if (term.remainDay <= 0 || !term.taken.is_array()) return false;
     for (int64_t day = 1; day <= term.today(); ++day)
-        if (!holds(term.taken, day)) return true;
+        if (!ActivityCell106::isTaken(term.taken, day)) return true;
     return false;
 }
 
