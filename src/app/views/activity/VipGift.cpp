@@ -100,10 +100,11 @@ void VipGift::init() {
 
 std::vector<Json> VipGift::tableRows() {
     std::vector<Json> rows;
-    for (int64_t key = 1; g_clientDB; ++key) {
-        auto row = g_clientDB->getBaseVoById("activitydailyvip", key);
+    const ConfigTable* table = g_clientDB ? g_clientDB->findTable("activitydailyvip") : nullptr;
+    for (int64_t key = 1; table; ++key) {
+        const Json* row = table->findByJsonKey(Json(key));
         if (!row) break;
-        rows.push_back(std::move(*row));
+        rows.push_back(*row);
     }
     return rows;
 }

@@ -71,6 +71,7 @@ protected:
     void confirm(int button) {
         auto tip = tipOf<TipConfirm>();
         ASSERT_TRUE(tip) << "no confirmation";
+        harness().advance(0.5);  // the dialog's opening
         ASSERT_TRUE(harness().tap(*platform::ui::LayoutReader::find(tip->contentNode(), button == 2 ? "btn2" : "btn1")));
         world.settle();
     }
@@ -88,6 +89,8 @@ protected:
     }
     void closeTips() {
         while (auto tip = tipOf<TipConfirm>()) tip->removeFromParent();
+        // A second confirmation within a moment of the last is taken for a double tap.
+        harness().advance(1);
     }
 
     std::vector<Json> sent, heard;
