@@ -55,7 +55,7 @@ BaseListView::Options pageOptions() {
     const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     BaseListView::Options options;
     // The tabs stand at the page's top; the frame holds the head and the list below them.
-    options.btnPos = {0, ActivityPage::kPageHeight + extra - 30};
+    options.btnPos = {0, ActivityPage::kPageHeight + extra - 60};
     options.frameSize = platform::Size(ActivityPage::kPageWidth, ActivityPage::kPageHeight + extra - 60);
     options.framePos = {0, extra};
     options.showMask = false;
@@ -82,6 +82,8 @@ VipGift::~VipGift() = default;
 
 void VipGift::init() {
     ActivityListPage::addBackground(*this, _extra);
+    // The page's own backdrop frames the list; the base's frame would cover it.
+    if (getFrame()) getFrame()->setVisible(false);
     if (auto top = part("top")) top->setPosition({top->getPosition().x, top->getPosition().y + _extra});
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", texts::get(kTextDesc));

@@ -22,11 +22,12 @@ protected:
     void SetUp() override {
         CityScreens::SetUp();
         _singletons->create({&g_activityManager});
+        if (!g_svrManager) _singletons->create({&g_svrManager});  // the countdown reads its clock
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 60}, {"gold", 1234}, {"diamond", 560}};
         g_selfModel->setVipDB({{"vipExp", 1500}});
+        openCity();
         // Friday 1 January 2027, 18:30 local.
         if (g_svrManager) g_svrManager->setServerTime(platform::LocalTime::toEpoch(2027, 1, 1, 18, 30, 0));
-        openCity();
     }
     std::shared_ptr<VipGift> page(const Json& progress, int tab) {
         g_activityManager->setValue("actVipDB", progress);
