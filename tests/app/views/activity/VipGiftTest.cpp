@@ -10,11 +10,13 @@
 
 #include "app/tips/TipConfirm.h"
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/activity/ActivityView.h"
 #include "app/views/activity/VipGift.h"
 #include "app/views/activity/VipGiftCell.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ActivityManager.h"
+#include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
@@ -230,6 +232,32 @@ TEST_F(VipGiftTest, TheCountdownRunsToMondayAndStopsAtZeroAndWhenThePageGoes) {
     // The daily tab runs none.
     auto daily = page(1500, {{"vipDaily", -1}, {"vipWeekly", Json::array()}}, 1);
     EXPECT_FALSE(daily->countdownRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// The more menu's VIP gifts open the hub on the sample world's type-100 activity; a type
+// the world does not list opens the hub on its first page.
+TEST_F(VipGiftTest, TheVipGiftsEntranceOpensTheHubOnItsPage) {
+    for (const auto& [type, wanted] : {std::pair<int64_t, int64_t>{VipGift::kType, 100}, {999, 0}}) {
+        SCOPED_TRACE(type);
+        views.clear();
+        g_sceneManager->changeViewBySysID(2300, {{"tp", type}});
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views.back().value("view", ""), ActivityView::VIEW);
+        auto hub = openView<ActivityView>(views.back().value("data", Json::object()));
+        ASSERT_TRUE(world.pumpUntil([&] { return hub->acts().size() > 0; }));
+        harness().advance(0.5);
+        const int at = hub->getCurPageIndex();
+        if (wanted == 0) {
+            EXPECT_EQ(at, 1);
+            continue;
+        }
+        EXPECT_EQ(JsonField::wholeOr(hub->acts()[size_t(at - 1)], "activity", 0), wanted);
+        EXPECT_TRUE(std::dynamic_pointer_cast<VipGift>(hub->pageContent(at)));
+    }
 }
 
 }  // namespace
