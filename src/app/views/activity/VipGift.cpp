@@ -6,7 +6,6 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/components/UITableView.h"
-#include "app/components/UITableViewItem.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
@@ -22,8 +21,6 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
-#include "platform/scene/ActionComposite.h"
-#include "platform/scene/ActionInterval.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/DrawNode.h"
@@ -151,31 +148,13 @@ void VipGift::buildDaily() {
     _table->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     _table->setContentSize({kPageWidth, kListHeight + _extra});
     if (_clip) _clip->addChild(_table);
-    const bool slide = !_filled;
-    _filled = true;
-    int position = 0;
     for (Json row : dailyRows(mine)) {
         row["actID"] = activityID();
         row["taken"] = taken ? 1 : 0;
-        auto cell = platform::ui::create<VipGiftCell>(row);
-        cell->setAnchorPoint({0.5f, 0.5f});
-        const platform::Vec2 place(kPageWidth / 2, kCellHeight / 2);
-        cell->setPosition(place);
-        auto item = _table->newItem(kCellHeight, cell);
-        item->setContentSize({kPageWidth, kCellHeight});
-        _table->pushBackCustomItem(item);
-        _cells.push_back(cell);
-        if (slide) {
-            // The page's first rows come in from the right, one after another.
-            cell->setPosition({place.x + kPageWidth, place.y});
-            cell->runAction(platform::Sequence::create(
-                {platform::DelayTime::create(ActivityListPage::kSlideStep * static_cast<float>(position)),
-                 platform::MoveTo::create(ActivityListPage::kSlideSeconds, place)}));
-        }
-        ++position;
+        _cells.push_back(platform::ui::create<VipGiftCell>(row));
     }
-    _table->doLayout();
-    _table->jumpToTop();
+    ActivityListPage::fillTable(*_table, _cells, kCellHeight, !_filled);
+    _filled = true;
 }
 
 void VipGift::buildWeekly() {
