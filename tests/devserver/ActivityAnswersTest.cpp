@@ -165,6 +165,28 @@ TEST_F(ActivityAnswersTest, GiftsRebatesAndTopUpStepsPayOnceAndOnlyWhatTheRoleHa
             [&](Json& s, const Json& p) { return answers.takeTopupAward(s, p, kNoon); });
 }
 
+// The VIP gifts of a VIP 15 role, the top row of the sample table: its daily gift, then
+// every level's weekly pack named by `vipLevel`, each once a week and for its price.
+TEST_F(ActivityAnswersTest, VipGiftsOfTheTopLevelAreTakenOnceAndEachWeeklyPackIsBoughtOnceForItsPrice) {
+    Json state = role(1000, 15);
+    Reply gift = on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon); });
+    ASSERT_EQ(gift.code, "success");
+    EXPECT_EQ(dataOf(gift)["actVipDB"]["vipDaily"], 15);
+    EXPECT_EQ(dataOf(gift)["dropData"].size(), 2u);
+
+    Reply top = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vipLevel", 15}}, kNoon); });
+    ASSERT_EQ(top.code, "success");
+    EXPECT_EQ(dataOf(top)["diamond"], 960);
+    EXPECT_EQ(of(state, "diamond"), 40);
+    EXPECT_EQ(dataOf(top)["actVipDB"]["vipWeekly"], Json::array({15}));
+    refused(state,
+            {{{{"vipLevel", 15}}, "activity_award_dup"},
+             {{{"vipLevel", 16}}, "activity_vip_gift_none"},  // no such row
+             {{{"vipLevel", 14}}, "role_diamond_not_enough"},
+             {{{"vip", 14}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
+}
+
 TEST_F(ActivityAnswersTest, TheEnergyTreeGivesOncePerSlotAndTheGiftCodesOncePerRole) {
     Json state = role(0);
     refused(state, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kNoon - 2 * 3600); });
@@ -535,25 +557,3 @@ TEST_F(ActivityAnswersTest, TheConfigurationIsTheWorldFoldersAndAMissingOneIsAnE
 }
 
 }  // namespace
-
-// The VIP gifts of a VIP 15 role, the top row of the sample table: its daily gift, then
-// every level's weekly pack named by `vipLevel`, each once a week and for its price.
-TEST_F(ActivityAnswersTest, VipGiftsOfTheTopLevelAreTakenOnceAndEachWeeklyPackIsBoughtOnceForItsPrice) {
-    Json state = role(1000, 15);
-    Reply gift = on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon); });
-    ASSERT_EQ(gift.code, "success");
-    EXPECT_EQ(dataOf(gift)["actVipDB"]["vipDaily"], 15);
-    EXPECT_EQ(dataOf(gift)["dropData"].size(), 2u);
-
-    Reply top = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vipLevel", 15}}, kNoon); });
-    ASSERT_EQ(top.code, "success");
-    EXPECT_EQ(dataOf(top)["diamond"], 960);
-    EXPECT_EQ(of(state, "diamond"), 40);
-    EXPECT_EQ(dataOf(top)["actVipDB"]["vipWeekly"], Json::array({15}));
-    refused(state,
-            {{{{"vipLevel", 15}}, "activity_award_dup"},
-             {{{"vipLevel", 16}}, "activity_vip_gift_none"},  // no such row
-             {{{"vipLevel", 14}}, "role_diamond_not_enough"},
-             {{{"vip", 14}}, "common_game_praram"}},
-            [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
-}
