@@ -36,8 +36,17 @@ class VipGiftTest : public ViewWorldFixture {
 protected:
     VipGiftTest() : ViewWorldFixture([](Json& data) { data["roleDB"]["level"] = 80; }, {&g_activityManager}) {
         events = g_gameContext->addEvt(ActivityPage::eventName(kAct), [this](Json& e) { heard.push_back(e["param"]); });
+        // The VIP panel has not landed: what a top-up hands over is heard here.
+        if (!TipManager::hasOpener("VipTips")) {
+            TipManager::setOpener("VipTips", [this](const TipManager::TipArgs& args) {
+                vipModes.push_back(args.arg("mode"));
+                return platform::Node::create();
+            });
+            _vipHeard = true;
+        }
     }
     ~VipGiftTest() override {
+        if (_vipHeard) TipManager::setOpener("VipTips", nullptr);
         if (_page) _page->removeFromParent();
     }
 
@@ -95,7 +104,8 @@ protected:
         harness().advance(1);
     }
 
-    std::vector<Json> sent, heard;
+    std::vector<Json> sent, heard, vipModes;
+    bool _vipHeard = false;
     platform::Registration events;
     std::shared_ptr<VipGift> _page;
 };
@@ -173,6 +183,9 @@ TEST_F(VipGiftTest, TheWeeklyPackIsRefusedForTheLevelThenTheDiamondsAndOtherwise
     view->selectLevel(4);
     view->onBuy();
     EXPECT_TRUE(asks(texts::get(VipGift::kTextLevelLow, 4)));
+    // Its right button leads to the top-up.
+    confirm(2);
+    EXPECT_EQ(vipModes, std::vector<Json>{Json("CHARGE")});
     closeTips();
     // Level 3 with too few diamonds.
     g_selfModel->addDiamond(100 - g_selfModel->getDiamond());
