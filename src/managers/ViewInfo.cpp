@@ -90,6 +90,9 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
     {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
     {"poprank", 28, "PopRankView", 2800, "header1", "show", "show"},
+    // The more menu's VIP gifts (2300) open the hub; it stands before 1800 so that the hub's
+    // own row keeps its id when looked up by name.
+    {"activity", 18, "ActivityView", 2300, "header1", "show", "hide"},
     // 1800 and its sub-entries 1801 to 1806 (the tab names the activity to open on).
     {"activity", 18, "ActivityView", 1800, "header1", "show", "hide"},
     {"friend", 15, "FriendView", 1500, "header1", "show", "show"},

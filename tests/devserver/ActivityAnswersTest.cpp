@@ -134,15 +134,15 @@ TEST_F(ActivityAnswersTest, GiftsRebatesAndTopUpStepsPayOnceAndOnlyWhatTheRoleHa
     EXPECT_EQ(on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon + kDay); }).code, "success");
 
     refused(state,
-            {{{{"vip", 2}}, "activity_vip_gift_none"},  // above the role's level
+            {{{{"vipLevel", 2}}, "activity_vip_gift_none"},  // above the role's level
              {Json::object(), "common_game_praram"}},
             [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
-    Reply weekly = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vip", 1}}, kNoon); });
+    Reply weekly = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vipLevel", 1}}, kNoon); });
     ASSERT_EQ(weekly.code, "success");
     EXPECT_EQ(dataOf(weekly)["diamond"], 60);
     EXPECT_EQ(of(state, "diamond"), 40);
     state["roleDB"]["diamond"] = 10;
-    refused(state, {{{{"vip", 1}}, "activity_award_dup"}, {{{"vip", 0}}, "role_diamond_not_enough"}},
+    refused(state, {{{{"vipLevel", 1}}, "activity_award_dup"}, {{{"vipLevel", 0}}, "role_diamond_not_enough"}},
             [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
 
     refused(state, {{Json(), "activity_rebate_none"}}, [&](Json& s, const Json&) { return answers.takeChargeRebateAward(s, kNoon); });
@@ -163,6 +163,28 @@ TEST_F(ActivityAnswersTest, GiftsRebatesAndTopUpStepsPayOnceAndOnlyWhatTheRoleHa
     EXPECT_EQ(of(state, "diamond"), 170) << "the step's 100 diamonds";
     refused(state, {{{{"actID", 10207}}, "activity_award_dup"}},
             [&](Json& s, const Json& p) { return answers.takeTopupAward(s, p, kNoon); });
+}
+
+// The VIP gifts of a VIP 15 role, the top row of the sample table: its daily gift, then
+// every level's weekly pack named by `vipLevel`, each once a week and for its price.
+TEST_F(ActivityAnswersTest, VipGiftsOfTheTopLevelAreTakenOnceAndEachWeeklyPackIsBoughtOnceForItsPrice) {
+    Json state = role(1000, 15);
+    Reply gift = on(state, [&](Json& s) { return answers.takeVipDailyAward(s, kNoon); });
+    ASSERT_EQ(gift.code, "success");
+    EXPECT_EQ(dataOf(gift)["actVipDB"]["vipDaily"], 15);
+    EXPECT_EQ(dataOf(gift)["dropData"].size(), 2u);
+
+    Reply top = on(state, [&](Json& s) { return answers.buyVipWeeklyAward(s, {{"vipLevel", 15}}, kNoon); });
+    ASSERT_EQ(top.code, "success");
+    EXPECT_EQ(dataOf(top)["diamond"], 960);
+    EXPECT_EQ(of(state, "diamond"), 40);
+    EXPECT_EQ(dataOf(top)["actVipDB"]["vipWeekly"], Json::array({15}));
+    refused(state,
+            {{{{"vipLevel", 15}}, "activity_award_dup"},
+             {{{"vipLevel", 16}}, "activity_vip_gift_none"},  // no such row
+             {{{"vipLevel", 14}}, "role_diamond_not_enough"},
+             {{{"vip", 14}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.buyVipWeeklyAward(s, p, kNoon); });
 }
 
 TEST_F(ActivityAnswersTest, TheEnergyTreeGivesOncePerSlotAndTheGiftCodesOncePerRole) {

@@ -390,7 +390,7 @@ Reply ActivityAnswers::takeVipDailyAward(Json& state, int64_t now) const {
 }
 
 Reply ActivityAnswers::buyVipWeeklyAward(Json& state, const Json& params, int64_t now) const {
-    const auto vip = JsonField::wholeAt(params, "vip");
+    const auto vip = JsonField::wholeAt(params, "vipLevel");
     if (!vip) return Reply::error("common_game_praram");
     auto row = _vipGifts.find(*vip);
     if (row == _vipGifts.end() || *vip > vipOf(state)) return Reply::error("activity_vip_gift_none");

@@ -12,7 +12,7 @@
 //       registration
 //   "takeVipDailyAward" -> {actVipDB, dropData}: the daily gift of the role's VIP level
 //       (table activitydailyvip), once a day
-//   "buyVipWeeklyAward" {vip} -> {actVipDB, diamond, dropData}: that level's weekly pack,
+//   "buyVipWeeklyAward" {vipLevel} -> {actVipDB, diamond, dropData}: that level's weekly pack,
 //       at most the role's level, once, for its diamonds
 //   "checkNormal" {actID} -> {activityDB, dropData}: the next check-in day's row of the
 //       configuration (Display 1), once a day

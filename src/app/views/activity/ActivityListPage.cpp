@@ -109,17 +109,21 @@ void ActivityListPage::updateView() {
     if (_clip) _clip->addChild(_table);
     const bool slide = !_filled;
     _filled = true;
+    for (const Json& row : _rows)
+        if (auto cell = makeCell(row)) _cells.push_back(cell);
+    fillTable(*_table, _cells, kCellHeight, slide);
+}
+
+void ActivityListPage::fillTable(UITableView& table, const std::vector<std::shared_ptr<platform::Node>>& cells,
+                                 float cellHeight, bool slide) {
     int position = 0;
-    for (const Json& row : _rows) {
-        auto cell = makeCell(row);
-        if (!cell) continue;
+    for (const auto& cell : cells) {
         cell->setAnchorPoint({0.5f, 0.5f});
-        const platform::Vec2 place(kWidth / 2, kCellHeight / 2);
+        const platform::Vec2 place(kWidth / 2, cellHeight / 2);
         cell->setPosition(place);
-        auto item = _table->newItem(kCellHeight, cell);
-        item->setContentSize({kWidth, kCellHeight});
-        _table->pushBackCustomItem(item);
-        _cells.push_back(cell);
+        auto item = table.newItem(cellHeight, cell);
+        item->setContentSize({kWidth, cellHeight});
+        table.pushBackCustomItem(item);
         if (slide) {
             // The page's first rows come in from the right, one after another.
             cell->setPosition({place.x + kWidth, place.y});
@@ -128,6 +132,6 @@ void ActivityListPage::updateView() {
         }
         ++position;
     }
-    _table->doLayout();
-    _table->jumpToTop();
+    table.doLayout();
+    table.jumpToTop();
 }

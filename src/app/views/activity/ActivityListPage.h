@@ -48,6 +48,10 @@ public:
     static std::vector<platform::Json> caseRows(int64_t actID);
     // The pages' background: the region of the picture for the page area, behind all.
     static void addBackground(platform::Node& page, float extra);
+    // Puts the cells in the table, one row of `cellHeight` each; with `slide` they come in
+    // from the right one after another, as a page's first rows do.
+    static void fillTable(UITableView& table, const std::vector<std::shared_ptr<platform::Node>>& cells, float cellHeight,
+                          bool slide);
     // The progress record of the activity (null when it has none).
     static const platform::Json& record(int64_t actID);
 

@@ -209,6 +209,13 @@ void ActivityView::buildPages() {
             target = static_cast<int>(i) + 1;
             break;
         }
+    // An entrance that names a page type opens on the first listed activity of that type.
+    const auto wantedType = JsonField::wholeAt(_openData, "tp");
+    for (size_t i = 0; !wanted && wantedType && i < _acts.size(); ++i)
+        if (JsonField::wholeOr(_acts[i], "tp", -1) == *wantedType) {
+            target = static_cast<int>(i) + 1;
+            break;
+        }
     _curPageIndex = 1;
     buildPage(1);
     buildPage(2);

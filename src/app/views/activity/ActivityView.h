@@ -42,7 +42,8 @@ public:
     void onEnter() override;
     platform::Json wayBackRecord() const override;
 
-    // The city's open data: its `activity` names the page to open on.
+    // The city's open data: its `activity` names the page to open on, or its `tp` the
+    // type whose first listed activity opens (the first page when none is listed).
     void receive(const platform::Json& data);
 
     // ---- the steps, public for the strip and the tests ----

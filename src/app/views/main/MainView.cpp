@@ -447,6 +447,8 @@ void MainView::mainButtonClick(int64_t sysID) {
     case 2100:
         if (auto tips = g_sceneManager->getTipsLayer()) g_sceneManager->showCCSView("l_HandBookLayer", tips);
         return;
+    // The VIP gifts are the hub's page of type 100.
+    case 2300: return g_sceneManager->changeViewBySysID(2300, {{"tp", 100}});
     case 3900:
         g_sceneManager->recordLastLayerInfo(Json::object());
         return g_sceneManager->changeViewBySysID(3900, {{"index", 1}});
