@@ -244,6 +244,13 @@ TEST_F(Activity1Test, AVipClaimRedrawsThePanelAndTheTabsFollowTheStore) {
     EXPECT_FALSE(view->tabPointShown(1));
     ActivityPage::changed(kAct);
     EXPECT_TRUE(view->tabPointShown(1));
+    // A page no longer current hears nothing until it is shown again.
+    view->onDisappear();
+    g_activityManager->setValue("activityDB", Json{{std::to_string(kAct), {{"checkNormal", 3}, {"normalTime", now()}}}});
+    ActivityPage::changed(kAct);
+    EXPECT_TRUE(view->tabPointShown(1));
+    view->updateView();
+    EXPECT_FALSE(view->tabPointShown(1));
     // Tab 1 again: the grid is built.
     view->setCurrentCheckBox(1);
     EXPECT_EQ(view->cells().size(), 30u);
