@@ -583,3 +583,45 @@ TEST_F(ActivityAnswersTest, TheConfigurationIsTheWorldFoldersAndAMissingOneIsAnE
 }
 
 }  // namespace
+
+TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPaysThePick) {
+    // Day d of Display s pays s * 1000 + d gold; day 2 of the first cycle is a choice row.
+    Json rows = Json::object();
+    for (int display = 1; display <= 3; ++display)
+        for (int day = 1; day <= 30; ++day)
+            rows[std::to_string(display * 100 + day)] = {{"Display", display}, {"number_days", day},
+                                                         {"rewardid1", 43001}, {"reward_number1", display * 1000 + day}};
+    rows["102"].update({{"optional", 1}, {"rewardid2", 43501}, {"reward_number2", 5}});
+    const Json config = {{"activityCaseConfig", {{"9", rows}}}};
+    const Json act = {{"actID", 9}};
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.checkNormal(s, act, config, kNoon); }).code, "success");
+    refused(state, {{act, "activity_join_choose"}, {{{"actID", 9}, {"choose", 45116}}, "common_game_praram"}},
+            [&](Json& s, const Json& p) { return answers.checkNormal(s, p, config, kNoon + kDay); });
+    Reply picked = on(state, [&](Json& s) { return answers.checkNormal(s, {{"actID", 9}, {"choose", 43501}}, config, kNoon + kDay); });
+    ASSERT_EQ(picked.code, "success");
+    const Json drops = dataOf(picked)["dropData"];
+    ASSERT_EQ(drops.size(), 1u) << "the pick alone";
+    EXPECT_EQ(drops[0]["objectID"], 43501);
+
+    // From the 31st check-in the later cycle's rows, day 1 again; then one more lap.
+    struct Lap {
+        int64_t done;
+        int64_t gold;
+    };
+    for (const Lap& lap : std::vector<Lap>{{29, 1030}, {30, 3001}, {44, 3015}, {59, 3030}, {60, 3001}}) {
+        daily(state)["activityDB"]["9"] = {{"checkNormal", lap.done}, {"normalTime", kNoon - kDay}};
+        Json s = state;
+        Reply checked = answers.checkNormal(s, act, config, kNoon);
+        ASSERT_EQ(checked.code, "success") << lap.done;
+        EXPECT_EQ(dataOf(checked)["dropData"][0]["objectCount"], lap.gold) << lap.done;
+        EXPECT_EQ(dataOf(checked)["activityDB"]["9"]["checkNormal"], lap.done + 1) << lap.done;
+    }
+    // The VIP rows along the same cycle.
+    state["vipDB"]["vipLevel"] = 1;
+    daily(state)["activityDB"]["9"] = {{"checkVip", 30}, {"vipTime", kNoon - kDay}};
+    Json s = state;
+    Reply vip = answers.checkVip(s, act, config, kNoon);
+    ASSERT_EQ(vip.code, "success");
+    EXPECT_EQ(dataOf(vip)["dropData"][0]["objectCount"], 2001) << "row 1 after the 30th";
+}

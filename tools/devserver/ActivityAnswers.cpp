@@ -405,8 +405,12 @@ Reply ActivityAnswers::buyVipWeeklyAward(Json& state, const Json& params, int64_
 
 namespace {
 
-// A check-in: the next day's row of its class (Display), once a day; `count` and `time`
-// are the progress fields of the class.
+// A check-in: the next day's row of its class (Display) along the 30-day cycle, once a
+// day; `count` and `time` are the progress fields of the class. From the 31st check-in the
+// normal rows are the later cycles' (Display 3, the first cycle's where a table has none).
+// A choice row pays only the slot the request chose.
+constexpr int64_t kCheckInCycle = 30;
+
 Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, const char* count, const char* time,
               int64_t display) {
     const Json* rows = rowsOf(config, params);
@@ -414,12 +418,17 @@ Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, 
     Json& db = ActivityAnswers::record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
     if (sameDay(JsonField::wholeOr(progress, time, 0), now)) return Reply::error("activity_check_dup");
-    const int64_t day = JsonField::wholeOr(progress, count, 0) + 1;
-    const Json* row = rowWith(*rows, "number_days", day, display);
+    const int64_t done = JsonField::wholeOr(progress, count, 0);
+    const int64_t day = done % kCheckInCycle + 1;
+    const Json* row = nullptr;
+    if (display == 1 && done >= kCheckInCycle) row = rowWith(*rows, "number_days", day, 3);
+    if (!row) row = rowWith(*rows, "number_days", day, display);
     if (!row) return Reply::error("activity_award_not_reached");
-    progress[count] = day;
+    const Json slots = slotDrops(*row);
+    if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
+    progress[count] = done + 1;
     progress[time] = now;
-    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*row)}});
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claimDrops(*row, slots, params)}});
 }
 
 }  // namespace

@@ -14,10 +14,11 @@
 //       (table activitydailyvip), once a day
 //   "buyVipWeeklyAward" {vipLevel} -> {actVipDB, diamond, dropData}: that level's weekly pack,
 //       at most the role's level, once, for its diamonds
-//   "checkNormal" {actID} -> {activityDB, dropData}: the next check-in day's row of the
-//       configuration (Display 1), once a day
+//   "checkNormal" {actID, choose?} -> {activityDB, dropData}: the next check-in day's row of
+//       the configuration along a 30-day cycle (Display 1, from the 31st Display 3), once a
+//       day; a choice row (`optional` 1) pays only its chosen slot
 //   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
-//       2), once a day, from VIP 1
+//       2) along the same cycle, once a day, from VIP 1
 //   "takeLoginGift" {actID, day, choose?} -> {activityDB, dropData}: a login-days row
 //       (number_days) up to the role's day since registration, once
 //   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,

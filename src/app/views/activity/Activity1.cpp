@@ -96,6 +96,11 @@ void Activity1::init() {
     onClick("btnCharge", [] { ActivityPage::openCharge(); });
     onClick("btnSign", [this] { onVipSign(); });
     if (root()) root()->setVisible(false);
+    // The base's frame is a filled panel: over the grid it would hide the rows.
+    if (getFrame()) getFrame()->setVisible(false);
+    // The base stands its tabs closer than the tab art is wide.
+    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
+        _group->getButtonByIndex(tab)->setPositionX(kTabLeft + static_cast<float>(tab - 1) * kTabStep);
     _index = 1;
 }
 
@@ -235,8 +240,7 @@ void Activity1::setRedPoints() {
         auto button = _group ? _group->getButtonByIndex(tab) : nullptr;
         if (!button) continue;
         if (!point) {
-            const platform::Size size = button->getContentSize();
-            point = lazy::addRedPoint(button, {size.width - 10, size.height - 10});
+            point = lazy::addRedPoint(button, {kTabPointAt.x, kTabPointAt.y});
         }
         const bool lit = g_activityManager && (tab == 1 ? g_activityManager->isActivity1CheckNormalPrize(activityID())
                                                         : g_activityManager->isActivity1CheckVipPrize(activityID()));

@@ -39,7 +39,8 @@ public:
     static constexpr bool kSizeToLayout = false;
     static constexpr int kCycle = 30;
     static constexpr float kGridWidth = 640, kGridHeight = 524, kRowHeight = 183;
-    static constexpr float kTabsFromTop = 40, kPromptAt = 545;
+    static constexpr float kTabsFromTop = 40, kPromptAt = 545, kTabLeft = 20, kTabStep = 195;
+    static constexpr platform::Vec2 kTabPointAt{170, 20};  // on a tab, from its left centre
     static constexpr int kTextRule = 130001, kTextDesc = 130002, kTextCharge = 130003, kTextSign = 130004;
     static constexpr int kTextTaken = 108004;
 

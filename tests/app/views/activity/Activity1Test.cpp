@@ -71,7 +71,7 @@ protected:
     }
     int64_t now() const { return g_svrManager->getNowServerTime(); }
     // The page over these rows and this progress record (none when null), on `tab`.
-    std::shared_ptr<Activity1> page(const Json& progress, int tab = 1, const Json& rows = checkInRows()) {
+    std::shared_ptr<Activity1> page(const Json& progress, int tab = 1, const Json& rows = checkInRows(), double settle = 1) {
         g_activityManager->setValue("activityCaseConfig", Json{{std::to_string(kAct), rows}});
         g_activityManager->setValue("activityDB", progress.is_null() ? Json::object() : Json{{std::to_string(kAct), progress}});
         if (_page) _page->removeFromParent();
@@ -80,7 +80,7 @@ protected:
         if (tab != 1) made->setCurrentCheckBox(tab);
         made->updateView();
         _page = made;
-        harness().advance(1);
+        harness().advance(settle);
         return made;
     }
     void answer(const std::string& act, const Json& data, const std::string& code = "success") {
@@ -174,7 +174,9 @@ TEST_F(Activity1Test, AClaimSendsTheActivityAndRedrawsTheGridFromTheReply) {
 TEST_F(Activity1Test, AChoiceRowOffersItsCountedSlotsAndSendsThePick) {
     Json rows = checkInRows();
     rows["101"].update({{"optional", 1}, {"rewardid2", 45116}, {"reward_number2", 0}, {"rewardid3", 45117}, {"reward_number3", 2}});
-    auto view = page({{"checkNormal", 0}}, 1, rows);
+    // Opened at once: the rows' reward choice opens once in any 0.2 s of the clock, a guard
+    // kept for the whole program, so this test opens it well before the list pages' tests do.
+    auto view = page({{"checkNormal", 0}}, 1, rows, 0);
     auto cell = view->cells()[0];
     EXPECT_EQ(cell->part<platform::ui::ListView>("lv")->getItems().size(), 2u) << "a slot without a count shows nothing";
     answer("Activity.checkNormal", db({{"checkNormal", 1}, {"normalTime", now()}}));
@@ -242,6 +244,13 @@ TEST_F(Activity1Test, AVipClaimRedrawsThePanelAndTheTabsFollowTheStore) {
     EXPECT_FALSE(view->tabPointShown(1));
     ActivityPage::changed(kAct);
     EXPECT_TRUE(view->tabPointShown(1));
+    // A page no longer current hears nothing until it is shown again.
+    view->onDisappear();
+    g_activityManager->setValue("activityDB", Json{{std::to_string(kAct), {{"checkNormal", 3}, {"normalTime", now()}}}});
+    ActivityPage::changed(kAct);
+    EXPECT_TRUE(view->tabPointShown(1));
+    view->updateView();
+    EXPECT_FALSE(view->tabPointShown(1));
     // Tab 1 again: the grid is built.
     view->setCurrentCheckBox(1);
     EXPECT_EQ(view->cells().size(), 30u);
