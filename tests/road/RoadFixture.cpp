@@ -9,6 +9,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/start/GameLoader.h"
+#include "app/views/activity/ActivityView.h"
 #include "app/views/level/LevelMainView.h"
 #include "app/views/level/missionBtn.h"
 #include "app/views/main/MainView.h"
@@ -484,6 +485,8 @@ void RoadFixture::raiseTheRole(int64_t level, std::function<void(platform::Json&
 
 void RoadFixture::toCity() {
     if (player.find("btn_1")) tap("btn_1", 0.8);
+    // The activity hub hides the footer and leaves by its own return.
+    else if (content<ActivityView>()) tap("btnReturn", 0.8);
     else back(0.8);
     EXPECT_TRUE(atHome()) << "not back on the city's home";
 }
