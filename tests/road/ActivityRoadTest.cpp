@@ -1,7 +1,8 @@
 // The activity hub from the header's activity icon on the sample world's configuration:
 // the first page, the next one by the strip's arrow, the login-days page with its tiers,
 // the reward choice of its first tier (the world counts the new role's first day) closed
-// by its own control, and the city again by the hub's return button.
+// by its own control, the daily check-in's grid through the strip, and the city again by
+// the hub's return button.
 #include "RoadFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "app/layer/l_RewardChoose.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/TopView.h"
+#include "app/views/activity/Activity1.h"
 #include "app/views/activity/Activity2.h"
 #include "app/views/activity/ActivityCell2.h"
 #include "app/views/activity/ActivityView.h"
@@ -21,6 +23,7 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr int64_t kLoginDays = 2;  // the sample world's login-days activity
+constexpr int64_t kCheckIn = 1;    // and its daily check-in
 
 std::shared_ptr<TopView> header(const RoadFixture& r) {
     auto city = r.city();
@@ -83,6 +86,19 @@ TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
         r.tapNode(claim, 1);
         ASSERT_TRUE(r.tipOn<l_RewardChoose>()) << "the claim opened no reward choice";
     });
+    steps.push_back({"i102-hub-check-in", [](RoadFixture& r) {
+                         // The check-in through the strip: its grid with the day to take.
+                         auto hub = r.content<ActivityView>();
+                         ASSERT_TRUE(hub);
+                         const int index = indexOf(*hub, kCheckIn);
+                         ASSERT_GT(index, 0) << "the hub lists no check-in";
+                         hub->onIndexChanged(index);
+                         r.wait(1.5);
+                         ASSERT_EQ(hub->getCurPageIndex(), index);
+                         auto page = std::dynamic_pointer_cast<Activity1>(hub->pageContent(index));
+                         ASSERT_TRUE(page) << "the check-in page was not built";
+                         EXPECT_FALSE(page->cells().empty()) << "the check-in shows no grid";
+                     }});
     steps.push_back({"i101-hub-back", [](RoadFixture& r) {
                          EXPECT_FALSE(r.tipOn<l_RewardChoose>()) << "the choice is still open";
                          r.tap("btnReturn", 1, r.content<ActivityView>());
