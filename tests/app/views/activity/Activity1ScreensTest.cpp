@@ -2,10 +2,11 @@
 // with three days taken and the fourth to claim.
 #include <gtest/gtest.h>
 
+#include "ActivityScreens.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
-#include "app/views/CityScreens.h"
 #include "app/views/activity/Activity1.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
@@ -17,14 +18,8 @@ using platform::Json;
 
 constexpr int64_t kAct = 4601;
 
-class Activity1Screens : public CityScreens {
+class Activity1Screens : public ActivityScreens {
 protected:
-    void SetUp() override {
-        CityScreens::SetUp();
-        _singletons->create({&g_activityManager});
-        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 60}, {"gold", 1234}, {"diamond", 560}};
-        openCity();
-    }
 };
 
 TEST_F(Activity1Screens, TheCheckInGridWithTheDayToClaim) {

@@ -3,10 +3,11 @@
 // page with a go button, a claim and a taken tier, and the go page with its effect.
 #include <gtest/gtest.h>
 
+#include "ActivityScreens.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
-#include "app/views/CityScreens.h"
 #include "app/views/activity/Activity5.h"
 #include "app/views/activity/Activity6.h"
 #include "app/views/activity/Activity7.h"
@@ -20,14 +21,10 @@ using platform::Json;
 
 constexpr int64_t kAct = 4501;
 
-class ActivityListScreens : public CityScreens {
+class ActivityListScreens : public ActivityScreens {
 protected:
-    void SetUp() override {
-        CityScreens::SetUp();
-        _singletons->create({&g_activityManager});
-        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 60}, {"gold", 1234}, {"diamond", 560}};
+    void beforeCity() override {
         g_itemManager->setItemDB({{"45115", 3}, {"45116", 4}});
-        openCity();
     }
     static Json entry(int tp, const char* name, const char* prompt) {
         return {{"activity", kAct},  {"tp", tp},         {"name", name},

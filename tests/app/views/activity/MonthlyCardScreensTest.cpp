@@ -3,11 +3,12 @@
 // first day still open under its glow.
 #include <gtest/gtest.h>
 
+#include "ActivityScreens.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
-#include "app/views/CityScreens.h"
 #include "app/views/activity/MonthlyCard.h"
 #include "managers/ActivityManager.h"
 #include "serviceModel/SelfModel.h"
@@ -19,14 +20,8 @@ using platform::Json;
 
 constexpr int64_t kAct = 3501;
 
-class MonthlyCardScreens : public CityScreens {
+class MonthlyCardScreens : public ActivityScreens {
 protected:
-    void SetUp() override {
-        CityScreens::SetUp();
-        _singletons->create({&g_activityManager});
-        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 60}, {"gold", 1234}, {"diamond", 560}};
-        openCity();
-    }
 };
 
 TEST_F(MonthlyCardScreens, AMonthCardWithMissedDays) {

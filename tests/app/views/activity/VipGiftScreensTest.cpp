@@ -3,10 +3,11 @@
 // bought this week beside the countdown to Monday.
 #include <gtest/gtest.h>
 
+#include "ActivityScreens.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
-#include "app/views/CityScreens.h"
 #include "app/views/activity/VipGift.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
@@ -17,15 +18,14 @@ namespace {
 
 using platform::Json;
 
-class VipGiftScreens : public CityScreens {
+class VipGiftScreens : public ActivityScreens {
 protected:
-    void SetUp() override {
-        CityScreens::SetUp();
-        _singletons->create({&g_activityManager});
+    void beforeCity() override {
         if (!g_svrManager) _singletons->create({&g_svrManager});  // the countdown reads its clock
-        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 60}, {"gold", 1234}, {"diamond", 560}};
         g_selfModel->setVipDB({{"vipExp", 1500}});
-        openCity();
+    }
+    void SetUp() override {
+        ActivityScreens::SetUp();
         // Friday 1 January 2027, 18:30 local.
         if (g_svrManager) g_svrManager->setServerTime(platform::LocalTime::toEpoch(2027, 1, 1, 18, 30, 0));
     }
