@@ -228,6 +228,13 @@ TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTak
     refused(state, {{{{"actID", 1}}, "activity_vip_gift_none"}},
             [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
     state["vipDB"]["vipLevel"] = 1;
+    refused(state, {{{{"actID", 1}}, "activity_check_topup"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    daily(state)["activityDB"]["1"]["topupTime"] = kNoon - kDay;  // a top-up, but yesterday's
+    daily(state)["activityDB"]["1"]["topupNum"] = 6;
+    refused(state, {{{{"actID", 1}}, "activity_check_topup"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    daily(state)["activityDB"]["1"]["topupTime"] = kNoon - 60;
     ASSERT_EQ(on(state, [&](Json& s) { return answers.checkVip(s, {{"actID", 1}}, rows, kNoon); }).code, "success");
     EXPECT_EQ(of(state, "diamond"), 20) << "the VIP row's diamonds";
 
@@ -619,7 +626,7 @@ TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPays
     }
     // The VIP rows along the same cycle.
     state["vipDB"]["vipLevel"] = 1;
-    daily(state)["activityDB"]["9"] = {{"checkVip", 30}, {"vipTime", kNoon - kDay}};
+    daily(state)["activityDB"]["9"] = {{"checkVip", 30}, {"vipTime", kNoon - kDay}, {"topupTime", kNoon}, {"topupNum", 6}};
     Json s = state;
     Reply vip = answers.checkVip(s, act, config, kNoon);
     ASSERT_EQ(vip.code, "success");

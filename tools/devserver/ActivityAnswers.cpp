@@ -424,6 +424,10 @@ Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, 
     if (display == 1 && done >= kCheckInCycle) row = rowWith(*rows, "number_days", day, 3);
     if (!row) row = rowWith(*rows, "number_days", day, display);
     if (!row) return Reply::error("activity_award_not_reached");
+    // The VIP class also wants a top-up today of at least the day's amount.
+    if (display == 2 && (!sameDay(JsonField::wholeOr(progress, "topupTime", 0), now) ||
+                         JsonField::wholeOr(progress, "topupNum", 0) < JsonField::wholeOr(*row, "Recharge_number", 0)))
+        return Reply::error("activity_check_topup");
     const Json slots = slotDrops(*row);
     if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     progress[count] = done + 1;

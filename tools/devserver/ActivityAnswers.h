@@ -18,7 +18,8 @@
 //       the configuration along a 30-day cycle (Display 1, from the 31st Display 3), once a
 //       day; a choice row (`optional` 1) pays only its chosen slot
 //   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
-//       2) along the same cycle, once a day, from VIP 1
+//       2) along the same cycle, once a day, from VIP 1, after a top-up that day (the
+//       progress's topupTime) of at least the row's Recharge_number (topupNum)
 //   "takeLoginGift" {actID, day, choose?} -> {activityDB, dropData}: a login-days row
 //       (number_days) up to the role's day since registration, once
 //   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,
