@@ -23,16 +23,6 @@ constexpr platform::Vec2 kPromptAt{230, 280};
 constexpr platform::Vec2 kDividerAt{420, 184};
 constexpr platform::Vec2 kSecondAt{230, 176};
 
-std::shared_ptr<RichLabel> richText(const std::string& text, float size, platform::Size box) {
-    RichLabel::Params params;
-    params.fontSize = size;
-    params.outline = false;
-    params.dimensions = box;
-    auto label = RichLabel::create(params);
-    label->setLabelString(text);
-    return label;
-}
-
 }  // namespace
 
 void Activity13::init() {
@@ -40,19 +30,32 @@ void Activity13::init() {
     show("lblDesc", false);
     auto top = part("top");
     if (!top) return;
-    auto prompt = richText(JsonField::textOr(viewInfo(), "prompt", ""), kPromptSize, {kPromptWidth, kPromptHeight});
-    prompt->setName("richPrompt");
-    prompt->setPosition(kPromptAt);
-    top->addChild(prompt);
+    addRichText(*top, "richPrompt", JsonField::textOr(viewInfo(), "prompt", ""), kPromptSize, {kPromptWidth, kPromptHeight},
+                kPromptAt);
+    addDivider(*top, kDividerWidth, kDividerAt);
+    addRichText(*top, "richPromptSecond", JsonField::textOr(viewInfo(), "promptlinghou", ""), kSecondSize, {}, kSecondAt);
+}
+
+std::shared_ptr<RichLabel> Activity13::addRichText(platform::Node& top, const char* name, const std::string& text, float size,
+                                                   platform::Size box, platform::Vec2 at) {
+    RichLabel::Params params;
+    params.fontSize = size;
+    params.outline = false;
+    params.dimensions = box;
+    auto label = RichLabel::create(params);
+    label->setName(name);
+    label->setLabelString(text);
+    label->setPosition(at);
+    top.addChild(label);
+    return label;
+}
+
+void Activity13::addDivider(platform::Node& top, float width, platform::Vec2 at) {
     auto divider = platform::Scale9Sprite::create(kDivider);
     divider->setName("imgDivider");
-    divider->setContentSize({kDividerWidth, kDividerHeight});
-    divider->setPosition(kDividerAt);
-    top->addChild(divider);
-    auto second = richText(JsonField::textOr(viewInfo(), "promptlinghou", ""), kSecondSize, {});
-    second->setName("richPromptSecond");
-    second->setPosition(kSecondAt);
-    top->addChild(second);
+    divider->setContentSize({width, kDividerHeight});
+    divider->setPosition(at);
+    top.addChild(divider);
 }
 
 bool Activity13::unlocked(const Json& rows, const Json& progress) {

@@ -6,6 +6,7 @@
 // activity's two descriptions (`prompt` and `promptlinghou`, with the rich label's colour
 // markup) in place of the plain one, a divider between them.
 #include <memory>
+#include <string>
 
 #include "app/views/activity/ActivityListPage.h"
 
@@ -23,6 +24,12 @@ public:
 
     // Whether one top-up of the record's `complete` reaches the amount of the rows' row "1".
     static bool unlocked(const platform::Json& rows, const platform::Json& progress);
+    // What the pages that say more in their header put there: a rich text without outline
+    // (wrapped at the box's width when it has one) and the thin divider, each named and
+    // placed in `top`.
+    static std::shared_ptr<RichLabel> addRichText(platform::Node& top, const char* name, const std::string& text, float size,
+                                                  platform::Size box, platform::Vec2 at);
+    static void addDivider(platform::Node& top, float width, platform::Vec2 at);
 
 protected:
     void init() override;

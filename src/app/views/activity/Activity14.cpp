@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "app/components/RichLabel.h"
+#include "app/views/activity/Activity13.h"
 #include "app/views/activity/ActivityCell14.h"
 #include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
 #include "managers/ActivityManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Scale9Sprite.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -33,18 +33,8 @@ void Activity14::init() {
     ActivityListPage::init();
     auto top = part("top");
     if (!top) return;
-    auto divider = platform::Scale9Sprite::create(kDivider);
-    divider->setName("imgDivider");
-    divider->setContentSize({kDividerWidth, kDividerHeight});
-    divider->setPosition(kDividerAt);
-    top->addChild(divider);
-    RichLabel::Params params;
-    params.fontSize = kSummarySize;
-    params.outline = false;
-    _summary = RichLabel::create(params);
-    _summary->setName("richSummary");
-    _summary->setPosition(kSummaryAt);
-    top->addChild(_summary);
+    Activity13::addDivider(*top, kDividerWidth, kDividerAt);
+    _summary = Activity13::addRichText(*top, "richSummary", "", kSummarySize, {}, kSummaryAt);
 }
 
 int64_t Activity14::today() const {

@@ -18,8 +18,7 @@ public:
     static constexpr int kType = 14;
     static constexpr int kTextTime1 = 143001, kTextTime2 = 143002, kTextSummary = 143005, kTextDays = 143006;
     static constexpr int64_t kRegisterDayTime = 6;
-    static constexpr const char* kDivider = "ui/public/public_171.png";
-    static constexpr float kDividerWidth = 380, kDividerHeight = 4, kSummarySize = 20;
+    static constexpr float kDividerWidth = 380, kSummarySize = 20;
     static constexpr const char* kCountColour = "78e678";
     using ActivityListPage::ActivityListPage;
     const char* kind() const override { return "Activity14"; }
