@@ -53,7 +53,6 @@ void ActivityCell11::updateView(std::optional<Json> row) {
     const int64_t goal = JsonField::wholeOr(_row, "consumption_number", 0);
     const int64_t used = usedOf(_row);
     const bool reached = goal <= used;
-    const int64_t optional = JsonField::wholeOr(_row, "optional", 0);
     setText("lblProgress", fmt::format("{}/{}", std::min(goal, used), goal));
     showLine();
     fillStrip();
@@ -69,7 +68,13 @@ void ActivityCell11::updateView(std::optional<Json> row) {
     const bool topUpRow = JsonField::wholeOr(_row, "tp", 0) == 1;
     show("btnDraw", !topUpRow || reached);
     show("btnRecharge", topUpRow && !reached);
-    setEnabled("btnDraw", reached && (optional == 0 || optional == 1));
+    setEnabled("btnDraw", reached && claimsSomething(_row));
+}
+
+bool ActivityCell11::claimsSomething(const Json& row) {
+    // Unlike the other list pages, a consumption row names its form: none is no form.
+    const auto optional = JsonField::wholeAt(row, "optional");
+    return optional == 0 || optional == 1;
 }
 
 void ActivityCell11::showLine() {
@@ -108,8 +113,7 @@ void ActivityCell11::showLine() {
 }
 
 void ActivityCell11::onDrawClicked() {
-    const int64_t optional = JsonField::wholeOr(_row, "optional", 0);
-    if (optional != 0 && optional != 1) return;
+    if (!claimsSomething(_row)) return;
     claim(kClaim, Json{{"actID", actID()}, {"joinID", JsonField::wholeOr(_row, "number_1", 0)}},
           [this](const Json&) { onDrawRsp(); });
 }

@@ -4,7 +4,7 @@
 // between the two pieces), the amount used so far (never more than the goal), and by the
 // row's own `tp`: with 1 the claim button once reached and the top-up button below it,
 // otherwise the claim button always, enabled once reached. A row whose `optional` is
-// neither 0 nor 1 has nothing to claim, so its button stays disabled. A claim sends
+// neither 0 nor 1 (or that has none) has nothing to claim, so its button stays disabled. A claim sends
 // "takeUserTimeAward" {actID, joinID, choose on a choice row}; once answered the cell
 // shows taken in place and the activity's event goes.
 #include <cstdint>
@@ -27,6 +27,8 @@ public:
     static bool isTaken(const platform::Json& row);
     // The amount of the row's item used so far.
     static int64_t usedOf(const platform::Json& row);
+    // Whether the row has a claim: `optional` 0 (every reward) or 1 (one chosen).
+    static bool claimsSomething(const platform::Json& row);
 
     // Labels and buttons from the row, or from `row` when one is given (it replaces the
     // cell's row).

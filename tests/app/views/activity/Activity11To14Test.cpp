@@ -224,6 +224,7 @@ TEST_F(ActivityList11To14Test, ConsumptionRowsShowTheirStateAtAboveAndBelowTheGo
         {"other row at its goal", useRow(1, 41202, 5, {{"tp", 2}}), 5, 0, "5/5", true, true, false, false},
         {"a choice row reached", useRow(1, 41202, 5, {{"optional", 1}}), 5, 0, "5/5", true, true, false, false},
         {"neither fixed nor a choice, reached", useRow(1, 41202, 5, {{"optional", 2}}), 5, 0, "5/5", true, false, false, false},
+        {"no form named, reached", useRow(1, 41202, 5, {{"optional", nullptr}}), 5, 0, "5/5", true, false, false, false},
         {"top-up row neither fixed nor a choice", useRow(1, 41202, 5, {{"tp", 1}, {"optional", 3}}), 6, 0, "5/5", true, false, false, false},
         {"taken", useRow(1, 41202, 5, {{"tp", 1}}), 9, 1, "", false, false, false, true},
     };
