@@ -632,3 +632,86 @@ TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPays
     ASSERT_EQ(vip.code, "success");
     EXPECT_EQ(dataOf(vip)["dropData"][0]["objectCount"], 2001) << "row 1 after the 30th";
 }
+
+// The sample rows of the list pages of types 11 to 14, claimed as their pages claim them:
+// each pays once what its row names (a choice only the entry chosen, a choice of four by
+// the entry's position in the offer of groups 1 to 4), and is refused, changing nothing,
+// while not earned, when taken, or when its choice names no entry of the offer.
+TEST_F(ActivityAnswersTest, TheListPagesSampleRowsPayOnceWhatTheirPagesClaim) {
+    Json rows = config();
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["11"] = {{"1", {{"awardNum", 0}, {"objects", {{"41202", 4}}}}}, {"2", {{"objects", {{"41202", 10}}}}}};
+    blocks()["12"] = {{"accu", 250}};
+    blocks()["13"] = {{"complete", {{"100", 5}, {"299", 1}}}};
+    blocks()["14"] = {{"complete", {{"1", {{"s", 2}}}, {"2", {{"s", 1}}}, {"3", {{"s", 0}}}}}};
+    using Claim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    const auto by = [&](Claim claim) { return [&, claim](Json& s, const Json& p) { return (answers.*claim)(s, p, rows, kNoon); }; };
+    const Claim use = &ActivityAnswers::takeUserTimeAward, total = &ActivityAnswers::takeTopupAccuAwardMultiple,
+                once = &ActivityAnswers::takeTopupOnceAward, days = &ActivityAnswers::takeTopupOnceGreaterAndTimeAward;
+    struct Case {
+        Claim claim;
+        Json params;
+        const char* code;
+    };
+    for (const Case& c : std::vector<Case>{
+             {use, {{"actID", 11}, {"joinID", 1}}, "activity_award_not_reached"},              // 4 of 5 drunk
+             {use, {{"actID", 11}, {"joinID", 2}}, "activity_join_choose"},
+             {use, {{"actID", 11}, {"joinID", 2}, {"choose", 43001}}, "common_game_praram"},  // not offered
+             {use, {{"actID", 11}, {"joinID", 9}}, "common_game_praram"},
+             {once, {{"actID", 13}, {"topupID", 1}}, "activity_award_not_reached"},            // only smaller top-ups
+             {days, {{"actID", 14}, {"topupID", 1}}, "activity_award_dup"},
+             {days, {{"actID", 14}, {"topupID", 3}}, "activity_award_not_reached"},
+             {days, {{"actID", 14}, {"topupID", 4}}, "activity_award_not_reached"}})
+        refused(state, {{c.params, c.code}}, by(c.claim));
+    // The choice of four (its offer: 100 diamonds, 2 rich feed, 20000 gold, 5 feed) below
+    // its 300.
+    refused(state,
+            {{{{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, "activity_award_not_reached"}},
+            by(total));
+    blocks()["12"]["accu"] = 300;
+    refused(state,
+            {{{{"actID", 12}, {"topupID", 2}}, "activity_join_choose"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {3, 4}}, {"chooses", {43001, 45116}}}, "activity_join_choose"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}, "common_game_praram"},  // 2 is the feed
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {5}}, {"chooses", {45116}}}, "common_game_praram"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {0}}, {"chooses", {43501}}}, "common_game_praram"}},
+            by(total));
+
+    blocks()["11"]["1"]["objects"]["41202"] = 5;
+    blocks()["13"]["complete"]["300"] = 1;
+    struct Paid {
+        Claim claim;
+        Json params;
+        Json drops;
+    };
+    for (const Paid& c : std::vector<Paid>{
+             {use, {{"actID", 11}, {"joinID", 1}}, {{43001, 5000}, {45116, 2}}},
+             {use, {{"actID", 11}, {"joinID", 2}, {"choose", 45117}}, {{45117, 1}}},
+             {total, {{"actID", 12}, {"topupID", 1}}, {{43501, 50}, {45116, 2}}},
+             {total, {{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, {{43001, 20000}}},
+             {once, {{"actID", 13}, {"topupID", 1}}, {{43501, 100}}},
+             {once, {{"actID", 13}, {"topupID", 2}, {"choose", 43001}}, {{43001, 20000}}},
+             {days, {{"actID", 14}, {"topupID", 2}}, {{43501, 40}, {45116, 1}}}}) {
+        Reply reply = on(state, [&](Json& s) { return by(c.claim)(s, c.params); });
+        ASSERT_EQ(reply.code, "success") << c.params.dump();
+        const Json data = dataOf(reply);
+        Json drops = Json::array();
+        for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+        EXPECT_EQ(drops, c.drops) << c.params.dump();
+        refused(state, {{c.params, "activity_award_dup"}}, by(c.claim));
+    }
+    EXPECT_EQ(of(state, "gold"), 100 + 5000 + 20000 + 20000);
+    EXPECT_EQ(of(state, "diamond"), 50 + 100 + 40);
+    EXPECT_EQ(daily(state)["activityDB"]["14"]["complete"]["2"]["s"], 2);
+
+    // With group 2's first entry without a count the offer is groups 1, 3 and 4: position
+    // 2 is group 3's gold.
+    rows["activityCaseConfig"]["12"]["2"]["reward_number2"] = {0};
+    daily(state)["activityDB"]["12"]["awardNum"] = Json::object();
+    refused(state, {{{{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, "common_game_praram"}}, by(total));
+    Reply shifted = on(state, [&](Json& s) { return by(total)(s, {{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}); });
+    ASSERT_EQ(shifted.code, "success");
+    EXPECT_EQ(dataOf(shifted)["dropData"][0]["objectCount"], 20000);
+}

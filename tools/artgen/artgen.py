@@ -109,6 +109,8 @@ NAMED = {
     # The floating message's banner, drawn at its own size behind a line of 500 by 80; the
     # frames and plates that stretch it take it as a nine-slice or at their own size.
     "ui/public/public_176.png": ("panel", (540, 90)),
+    # The thin divider under an activity page's description, stretched to its line.
+    "ui/public/public_171.png": ("strip", (380, 4)),
     # The guild's experience fill, stretched over its trough to the guild's share.
     "ui/guild/Guild_exp_bar.png": ("bar", (96, 31)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.

@@ -632,6 +632,29 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
     Json drops = Json::array();
     if (optional == 0) {
         drops = group(1);
+    } else if (optional == 1) {
+        // One reward of four: the offer is the first entry of each of groups 1 to 4 that
+        // names an id and a count, and the client sends the chosen entry's position in
+        // that offer as its group, with the entry's id.
+        Json offer = Json::array();
+        const auto firstOf = [&](const char* slot, int64_t n) {
+            const Json* value = JsonField::find(*row, slot + std::to_string(n));
+            const Json first = !value ? Json() : !value->is_array() ? *value : value->empty() ? Json() : (*value)[0];
+            return JsonField::whole(first).value_or(0);
+        };
+        for (int64_t n = 1; n <= 4; ++n) {
+            const int64_t id = firstOf("rewardid", n), count = firstOf("reward_number", n);
+            if (id > 0 && count > 0) offer.push_back({{"objectID", id}, {"objectCount", count}, {"dropType", 0}});
+        }
+        const Json* groups = JsonField::find(params, "groups");
+        const Json* chooses = JsonField::find(params, "chooses");
+        if (!groups || !chooses || !groups->is_array() || !chooses->is_array() || groups->size() != 1 || chooses->size() != 1)
+            return Reply::error("activity_join_choose");
+        const int64_t at = JsonField::whole((*groups)[0]).value_or(0);
+        if (at < 1 || at > static_cast<int64_t>(offer.size()) ||
+            JsonField::whole(offer[static_cast<size_t>(at - 1)]["objectID"]) != JsonField::whole((*chooses)[0]))
+            return Reply::error("common_game_praram");
+        drops.push_back(offer[static_cast<size_t>(at - 1)]);
     } else {
         const Json* groups = JsonField::find(params, "groups");
         const Json* chooses = JsonField::find(params, "chooses");

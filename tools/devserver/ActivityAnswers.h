@@ -44,8 +44,10 @@
 //   "takeUserTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a consumption row
 //       (type 11) whose `objects` reach its consumption_number of item_id, once
 //   "takeTopupAccuAwardMultiple" {actID, topupID, groups?, chooses?} -> {activityDB, dropData}:
-//       a total top-up tier of type 12, once its `accu` reaches Recharge_number: group 1, or
-//       the id chosen in one group (`optional` 1) or in every group (2)
+//       a total top-up tier of type 12, once its `accu` reaches Recharge_number: group 1; of
+//       a choice tier (`optional` 1) the entry chosen among the first entries of groups 1
+//       to 4 that name an id and a count, `groups` {its position there}, `chooses` {its
+//       id}; or one pet chosen in every group (2)
 //   "takeTopupOnceGreaterAndTimeAward" {actID, topupID, choose?} -> {activityDB, dropData}: a
 //       day (type 14) the world marked claimable in `complete`, once
 //   "takeRoleLevelLoginGift" {actID, day} -> {activityDB, dropData}: day 2 or 3 of the level
