@@ -81,6 +81,7 @@ void FriendRecommand::init() {
     onClick("helpbtn", [this] { onHelp(); });
     // Copying and sharing the code are not offered: the buttons stay hidden.
     setText("Button_1", texts::get(kTextCopy));
+    setText("spreadBtn", texts::get(kTextShare));
     onClick("Button_1", [this] {
         if (g_sdkManager) g_sdkManager->copyString(_code);
     });

@@ -33,7 +33,8 @@ public:
     // The table is this much less tall than the other list pages'.
     static constexpr float kListHeight = 401;
     static constexpr int kTextHelpTitle1 = 137004, kTextHelp1 = 137001, kTextHelpTitle2 = 137005, kTextHelp2 = 137006;
-    static constexpr int kTextCopy = 137007, kTextRules = 203741, kTextCodeTitle = 203852, kTextCountTitle = 203853;
+    static constexpr int kTextCopy = 137007, kTextShare = 137028, kTextRules = 203741;
+    static constexpr int kTextCodeTitle = 203852, kTextCountTitle = 203853;
     // The tier states the page works out (`isDraw`).
     static constexpr int64_t kClaimable = 0, kNotReached = 1, kTaken = 2;
 

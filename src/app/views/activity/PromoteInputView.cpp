@@ -84,9 +84,9 @@ PromoteInputView::Check PromoteInputView::checkCode(std::string_view typed) {
 void PromoteInputView::onOKClicked() {
     const Check check = checkCode(_box ? _box->getText() : std::string());
     if (check.refusal != 0) {
+        const auto limit = static_cast<int64_t>(kMaxChars);
         if (g_tipManager)
-            g_tipManager->flyMsg(check.refusal == kTextTooLong ? texts::get(kTextTooLong, static_cast<int64_t>(kMaxChars))
-                                                               : texts::get(check.refusal));
+            g_tipManager->flyMsg(check.refusal == kTextTooLong ? texts::get(kTextTooLong, limit) : texts::get(check.refusal));
         return;
     }
     if (g_tipManager)
