@@ -329,20 +329,20 @@ TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenE
     refused(state, {{{{"actID", 10}}, "activity_award_dup"}},
             [&](Json& s, const Json& p) { return answers.takeWebGiftCode(s, p, kNoon); });
 
-    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, kNoon); };
+    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, rows, kNoon); };
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, claim);
     const std::string own = daily(state)["promotionDB"]["code"].get<std::string>();
     refused(state,
             {{{{"actID", 9}, {"friendCode", own}}, "activity_giftcode_invalid"},
              {{{"actID", 9}, {"friendCode", "../x"}}, "activity_giftcode_format"}},
-            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
-    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, kNoon); });
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); });
+    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, rows, kNoon); });
     ASSERT_EQ(bound.code, "success");
     EXPECT_EQ(dataOf(bound)["promotionDB"]["friendCode"], "P20002");
     refused(state, {{{{"actID", 9}, {"friendCode", "P30003"}}, "activity_award_dup"}},
-            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); });
     ASSERT_EQ(on(state, [&](Json& s) { return claim(s, {{"giftID", 50}, {"actID", 9}}); }).code, "success");
-    EXPECT_EQ(of(state, "gold"), 100 + ActivityAnswers::kNewcomerGold);
+    EXPECT_EQ(of(state, "gold"), 100 + 20000) << "the package's gold";
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
 }
 
@@ -633,6 +633,7 @@ TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPays
     EXPECT_EQ(dataOf(vip)["dropData"][0]["objectCount"], 2001) << "row 1 after the 30th";
 }
 
+<<<<<<< HEAD
 // The sample rows of the list pages of types 11 to 14, claimed as their pages claim them:
 // each pays once what its row names (a choice only the entry chosen, a choice of four by
 // the entry's position in the offer of groups 1 to 4), and is refused, changing nothing,
@@ -714,4 +715,53 @@ TEST_F(ActivityAnswersTest, TheListPagesSampleRowsPayOnceWhatTheirPagesClaim) {
     Reply shifted = on(state, [&](Json& s) { return by(total)(s, {{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}); });
     ASSERT_EQ(shifted.code, "success");
     EXPECT_EQ(dataOf(shifted)["dropData"][0]["objectCount"], 20000);
+=======
+// The promoter scheme on the sample configuration: a code binds only to a newcomer
+// activity, the package is that activity's row "50" and pays its lists, and a referral
+// tier pays its slots once its record says it is claimable.
+TEST_F(ActivityAnswersTest, PromoterCodesBindToANewcomerActivityWhosePackageRowPaysItsLists) {
+    const Json rows = config();
+    Json state = role(0);
+    const auto bind = [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); };
+    const auto take = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 8}, {"friendCode", "P20002"}}, "common_game_praram"},   // the referral page's activity
+             {{{"actID", 404}, {"friendCode", "P20002"}}, "common_game_praram"},
+             {{{"actID", 9}, {"friendCode", "AB CD"}}, "activity_giftcode_format"},
+             {{{"actID", 9}}, "activity_giftcode_format"}},
+            bind);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, take);
+    ASSERT_EQ(on(state, [&](Json& s) { return bind(s, {{"actID", 9}, {"friendCode", "P20002"}}); }).code, "success");
+    refused(state,
+            {{{{"giftID", 49}, {"actID", 9}}, "common_game_praram"},
+             {{{"giftID", 50}, {"actID", 8}}, "common_game_praram"},
+             {{{"actID", 9}}, "common_game_praram"}},
+            take);
+    Reply taken = on(state, [&](Json& s) { return take(s, {{"giftID", 50}, {"actID", 9}}); });
+    ASSERT_EQ(taken.code, "success");
+    const Json data = dataOf(taken);
+    EXPECT_EQ(data["promotionDB"]["codeGift"], 1);
+    EXPECT_EQ(data["promotionDB"]["friendCode"], "P20002");
+    Json drops = Json::array();
+    for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+    EXPECT_EQ(drops, Json({{43001, 20000}, {43501, 50}, {45116, 2}})) << "row 50's ObjId and ObjNum";
+    EXPECT_EQ(of(state, "gold"), 100 + 20000);
+    EXPECT_EQ(of(state, "diamond"), 50);
+    EXPECT_EQ(state["itemDB"]["45116"], 2);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, take);
+
+    // A referral tier of the sample (activity 8, tier 2) once the world marks it claimable.
+    const auto tier = [&](Json& s, const Json& p) { return answers.takePromotionGift(s, p, rows, kNoon); };
+    refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_not_reached"},
+                    {{{"actID", 8}, {"promotionID", 7}}, "common_game_praram"},
+                    {{{"actID", 9}, {"promotionID", 2}}, "common_game_praram"}},
+            tier);
+    daily(state)["promotionDB"]["data"]["2"] = {{"s", 1}, {"v", 3}};
+    Reply claimed = on(state, [&](Json& s) { return tier(s, {{"actID", 8}, {"promotionID", 2}}); });
+    ASSERT_EQ(claimed.code, "success");
+    EXPECT_EQ(dataOf(claimed)["promotionDB"]["data"]["2"], Json({{"s", 2}, {"v", 3}}));
+    EXPECT_EQ(of(state, "diamond"), 50 + 150);
+    EXPECT_EQ(state["itemDB"]["45116"], 4);
+    refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_dup"}}, tier);
+>>>>>>> s8-promo
 }

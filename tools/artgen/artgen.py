@@ -384,6 +384,8 @@ ICON_WORDS = {
     # The places of a team's effects in an item's details, first to fifth.
     "ui/team/team_1006.png": "1", "ui/team/team_1007.png": "2", "ui/team/team_1008.png": "3",
     "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
+    # The newcomer package's stamp once it is taken.
+    "ui/activity/activity_taken.png": "Taken",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'

@@ -297,7 +297,9 @@ void ActivityAnswers::registerActs(ActTable& table) const {
              {"Activity.takeTopupOnceGreaterAndTimeAward", &ActivityAnswers::takeTopupOnceGreaterAndTimeAward},
              {"Activity.takeRoleLevelLoginGift", &ActivityAnswers::takeRoleLevelLoginGift},
              {"Activity.takeMonthFundAward", &ActivityAnswers::takeMonthFundAward},
-             {"Activity.takePromotionGift", &ActivityAnswers::takePromotionGift}})
+             {"Activity.takePromotionGift", &ActivityAnswers::takePromotionGift},
+             {"Item.newPackage", &ActivityAnswers::bindPromoterCode},
+             {"Activity.takePromotionCodeGift", &ActivityAnswers::takePromotionCodeGift}})
         table.add(name, [this, claim = claim](ActCall& c) {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -306,10 +308,6 @@ void ActivityAnswers::registerActs(ActTable& table) const {
               [this](ActCall& c) { return takeIOSFiveStart(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.takeWebGiftCode",
               [this](ActCall& c) { return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Item.newPackage",
-              [this](ActCall& c) { return bindPromoterCode(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Activity.takePromotionCodeGift",
-              [this](ActCall& c) { return takePromotionCodeGift(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.takeMonthCardAward", [this](ActCall& c) {
         const Json config = c.cannedOf("Activity", "queryActivityConfig");
         return takeMonthCardAward(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -754,7 +752,8 @@ Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t 
     return Reply::success(Json{{"activityDB", db["activityDB"]}});
 }
 
-Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t now) const {
+Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, const Json& config, int64_t now) const {
+    if (typeOf(config, params) != 9) return Reply::error("common_game_praram");
     const auto code = JsonField::textAt(params, "friendCode");
     if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
     Json& promotion = record(state, now)["promotionDB"];
@@ -764,13 +763,18 @@ Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t
     return Reply::success(Json{{"promotionDB", promotion}});
 }
 
-Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json&, int64_t now) const {
+// The newcomer package is the reward row "50" of a newcomer activity (type 9): its ObjId
+// and ObjNum lists, as the page shows them.
+Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const Json* row = rows ? JsonField::find(*rows, "50") : nullptr;
+    if (!row || JsonField::wholeOr(params, "giftID", 0) != 50 || typeOf(config, params) != 9)
+        return Reply::error("common_game_praram");
     Json& promotion = record(state, now)["promotionDB"];
     if (JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_not_reached");
     if (JsonField::wholeOr(promotion, "codeGift", 0) == 1) return Reply::error("activity_award_dup");
     promotion["codeGift"] = 1;
-    Json drops = Json::array({{{"objectID", kGold}, {"objectCount", kNewcomerGold}, {"dropType", 0}}});
-    return paid(state, {{"promotionDB", promotion}, {"dropData", drops}});
+    return paid(state, {{"promotionDB", promotion}, {"dropData", dropsOf(*row, "ObjId", "ObjNum")}});
 }
 
 Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {

@@ -60,9 +60,10 @@
 //       "common_server_error" when the folder has none
 //   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
 //   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
-//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
-//       once; "takePromotionCodeGift" {giftID, actID} -> {promotionDB, dropData}: the
-//       newcomer reward of a bound code, once
+//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code
+//       (4 to 16 letters and digits) to a newcomer activity (type 9), once;
+//       "takePromotionCodeGift" {giftID 50, actID} -> {promotionDB, dropData}: the newcomer
+//       package of a bound code (the activity's row "50", its ObjId and ObjNum), once
 //   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
 //       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
 //   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
@@ -107,7 +108,6 @@ public:
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
     static constexpr int64_t kPraiseDiamonds = 50;
-    static constexpr int64_t kNewcomerGold = 20000;
 
     explicit ActivityAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
@@ -149,8 +149,10 @@ public:
                             int64_t now) const;
     Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
     Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
-    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;
-    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                           int64_t now) const;
+    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                                int64_t now) const;
     Reply digGoldMine(platform::Json& state, int64_t now) const;
     Reply takeGoldMineBox(platform::Json& state, int64_t now) const;
     Reply takeHP(platform::Json& state, int64_t now) const;
