@@ -633,7 +633,6 @@ TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPays
     EXPECT_EQ(dataOf(vip)["dropData"][0]["objectCount"], 2001) << "row 1 after the 30th";
 }
 
-<<<<<<< HEAD
 // The sample rows of the list pages of types 11 to 14, claimed as their pages claim them:
 // each pays once what its row names (a choice only the entry chosen, a choice of four by
 // the entry's position in the offer of groups 1 to 4), and is refused, changing nothing,
@@ -715,7 +714,8 @@ TEST_F(ActivityAnswersTest, TheListPagesSampleRowsPayOnceWhatTheirPagesClaim) {
     Reply shifted = on(state, [&](Json& s) { return by(total)(s, {{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}); });
     ASSERT_EQ(shifted.code, "success");
     EXPECT_EQ(dataOf(shifted)["dropData"][0]["objectCount"], 20000);
-=======
+}
+
 // The promoter scheme on the sample configuration: a code binds only to a newcomer
 // activity, the package is that activity's row "50" and pays its lists, and a referral
 // tier pays its slots once its record says it is claimable.
@@ -763,5 +763,4 @@ TEST_F(ActivityAnswersTest, PromoterCodesBindToANewcomerActivityWhosePackageRowP
     EXPECT_EQ(of(state, "diamond"), 50 + 150);
     EXPECT_EQ(state["itemDB"]["45116"], 4);
     refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_dup"}}, tier);
->>>>>>> s8-promo
 }
