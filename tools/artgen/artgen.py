@@ -373,6 +373,8 @@ ICON_WORDS = {
     "ui/fashions/fashion_worn.png": "Worn", "ui/title/Title_icon_010.png": "Worn",
     "ui/title/Title_icon_010_b.png": "Owned", "ui/team/combo.png": "Combo", "ui/sacred/sacred_win3.png": "3 wins",
     "ui/public/public_081.png": "VS", "ui/public/public_116_a.png": "Win", "ui/public/public_116_b.png": "Loss",
+    # The mail row's marks of a battle notice: the player won, or lost.
+    "ui/mail/mail_win.png": "Won", "ui/mail/mail_fail.png": "Lost",
     # The adventure hub's tags over a notice: a new chance, and an award waiting.
     "ui/public/public_261.png": "Hot", "ui/public/public_260.png": "Award",
     # The help of the star rise, the battle guide's skip, the "more" of the expedition's
