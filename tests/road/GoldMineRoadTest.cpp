@@ -4,12 +4,14 @@
 #include "RoadFixture.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/scenes/CityScene.h"
 #include "app/views/TopView.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/GoldMine.h"
 #include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -62,12 +64,19 @@ TEST_F(Road, TheGoldMineFromTheHubsStripDigsOnceAndLeadsBack) {
                          EXPECT_EQ(digsLeft(*page), "3") << "a new role has its three free digs";
                      }});
     steps.push_back({"i105-gold-mine-dug", [](RoadFixture& r) {
+                         // The page again, wherever the strip was left.
+                         auto hub = r.content<ActivityView>();
+                         ASSERT_TRUE(hub);
+                         hub->onIndexChanged(indexOf(*hub, kGoldMine));
+                         r.wait(1.5);
                          auto page = minePage(r);
                          ASSERT_TRUE(page);
+                         const std::string before = digsLeft(*page);
+                         const std::string after = std::to_string(std::stoi(before) - 1);
                          r.tap("btnDig", 0.2, page);
                          EXPECT_TRUE(page->holdsMask()) << "the dig's effect holds the mask";
                          r.wait(2);
-                         ASSERT_TRUE(r.until([&] { return digsLeft(*page) == "2"; }, "the dig's answer"));
+                         ASSERT_TRUE(r.until([&] { return digsLeft(*page) == after; }, "the dig's answer"));
                          EXPECT_FALSE(page->holdsMask());
                      }});
     steps.push_back({"i105-gold-mine-back", [](RoadFixture& r) {

@@ -1,9 +1,11 @@
-// The energy tree page against the sample world (slots 12 to 14 and 18 to 20, in UTC):
+// The energy tree page against the sample world (slots 12 to 14 and 18 to 20, in the
+// device's zone, UTC unless a test pins another):
 // what each slot shows for the last take, both end hours inside, the tick on the virtual
 // clock and when it stops, a take through the world and the two shapes of its reply, and
 // a slot value that is not four hours.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -96,6 +98,15 @@ TEST_F(VenusTreeTest, EachSlotOffersItsTakeUntilTakenThatDayAndHoldsBothEndHours
     }
     EXPECT_EQ(textOf(_page->part("lblTime1")), texts::get(VenusTree::kTextTime1, "12", "14"));
     EXPECT_EQ(textOf(_page->part("lblTime2")), texts::get(VenusTree::kTextTime2, "18", "20"));
+}
+
+TEST_F(VenusTreeTest, TheSlotsAreHoursOfTheDevicesZone) {
+    setenv("TZ", "JST-9", 1);  // nine hours east of UTC
+    page(platform::LocalTime::toEpoch(2027, 1, 2, 13, 0, 0));
+    EXPECT_EQ(shows(), Shows::Button) << "13:00 here, 04:00 in UTC";
+    page(platform::LocalTime::toEpoch(2027, 1, 2, 23, 0, 0));
+    EXPECT_EQ(shows(), Shows::Nothing) << "23:00 here, 14:00 in UTC";
+    setenv("TZ", "UTC", 1);
 }
 
 TEST_F(VenusTreeTest, TheTickFollowsTheClockEverySecondAndRaisesTheEventEachTime) {
