@@ -11,6 +11,7 @@
 #include "devserver/ActTable.h"
 #include "devserver/ActivityAnswers.h"
 #include "support/SourceTree.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -59,34 +60,43 @@ protected:
     ActivityAnswers answers;
 };
 
-TEST_F(ActivityAnswersTest, TheGoldMineDigsFreeOnceADayThenForDiamondsAndItsBoxPaysTheGoldOfSixRounds) {
-    Json state = role(200);
-    Reply first = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); });
-    ASSERT_EQ(first.code, "success");
-    EXPECT_EQ(dataOf(first)["dropData"], Json::array()) << "the free dig finds nothing";
-    EXPECT_EQ(dataOf(first)["diamondExpend"], 0);
-    for (int dig = 2; dig <= ActivityAnswers::kDigsADay; ++dig) {
-        Reply paid = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); });
-        ASSERT_EQ(paid.code, "success") << dig;
-        EXPECT_EQ(dataOf(paid)["diamondExpend"], ActivityAnswers::kDigPrice);
+TEST_F(ActivityAnswersTest, TheGoldMineDigsThreeTimesFreeThenTheVipAllowanceForDiamondsAndItsBoxPaysTheGoldOfSixRounds) {
+    // VIP 2 may dig twice more (Vip.json), at the costCount prices of type 801 (10, then 20).
+    Json state = role(200, 2);
+    for (int dig = 1; dig <= 3; ++dig) {
+        Reply free = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); });
+        ASSERT_EQ(free.code, "success") << dig;
+        EXPECT_EQ(dataOf(free)["dropData"], Json::array()) << "a free dig finds nothing";
+        EXPECT_EQ(dataOf(free)["diamondExpend"], 0);
+    }
+    for (const int64_t price : {10, 20}) {
+        Reply paid = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + 10 + price); });
+        ASSERT_EQ(paid.code, "success") << price;
+        EXPECT_EQ(dataOf(paid)["diamondExpend"], price);
         EXPECT_EQ(dataOf(paid)["dropData"][0]["objectCount"], ActivityAnswers::kDigGold);
     }
-    EXPECT_EQ(of(state, "diamond"), 200 - 4 * ActivityAnswers::kDigPrice);
-    EXPECT_EQ(of(state, "gold"), 100 + 4 * ActivityAnswers::kDigGold);
-    refused(state, {{Json(), "activity_goldmine_max"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 9); });
+    EXPECT_EQ(of(state, "diamond"), 200 - 30);
+    EXPECT_EQ(of(state, "gold"), 100 + 2 * ActivityAnswers::kDigGold);
+    refused(state, {{Json(), "activity_goldmine_max"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 99); });
     refused(state, {{Json(), "activity_goldmine_round"}}, [&](Json& s, const Json&) { return answers.takeGoldMineBox(s, kNoon); });
 
+    // The next day counts afresh; the sixth round readies the box, and digging goes on
+    // while it waits (the page offers no way to it).
     ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + kDay); }).code, "success");
-    EXPECT_EQ(of(state, "diamond"), 120) << "the next day's first dig is free again";
+    EXPECT_EQ(of(state, "diamond"), 170) << "the next day's first dig is free again";
+    Reply waiting = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + kDay + 1); });
+    ASSERT_EQ(waiting.code, "success");
+    EXPECT_EQ(dataOf(waiting)["goldMineDB"]["digRound"], ActivityAnswers::kBoxRounds);
     Reply box = on(state, [&](Json& s) { return answers.takeGoldMineBox(s, kNoon + kDay); });
     ASSERT_EQ(box.code, "success");
-    EXPECT_EQ(dataOf(box)["goldAccu"], 6 * ActivityAnswers::kDigGold);
-    EXPECT_EQ(of(state, "gold"), 100 + 10 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(dataOf(box)["goldAccu"], 7 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(of(state, "gold"), 100 + 9 * ActivityAnswers::kDigGold);
     EXPECT_EQ(dataOf(box)["goldMineDB"]["digRound"], 0);
+    EXPECT_EQ(dataOf(box)["goldMineDB"]["digAccu"], 0);
 
-    Json poor = role(0);
-    ASSERT_EQ(on(poor, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");
-    refused(poor, {{Json(), "role_diamond_not_enough"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 1); });
+    Json poor = role(0, 1);
+    for (int dig = 1; dig <= 3; ++dig) ASSERT_EQ(on(poor, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); }).code, "success");
+    refused(poor, {{Json(), "role_diamond_not_enough"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 9); });
 }
 
 TEST_F(ActivityAnswersTest, TheFundIsBoughtOnceAndItsStepsPayOnceEachWhenReached) {
@@ -763,4 +773,22 @@ TEST_F(ActivityAnswersTest, PromoterCodesBindToANewcomerActivityWhosePackageRowP
     EXPECT_EQ(of(state, "diamond"), 50 + 150);
     EXPECT_EQ(state["itemDB"]["45116"], 4);
     refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_dup"}}, tier);
+TEST_F(ActivityAnswersTest, TheEnergyTreesSlotsHoldTheirEndHoursAndAValueOfOtherThanFourHoursOpensNone) {
+    constexpr int64_t kTwoPm = kNoon + 3600;  // 14:00:00, the first slot's last second
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeHP(s, kTwoPm); }).code, "success");
+    refused(state, {{Json(), "activity_hp_dup"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kNoon - 3600); });
+    refused(state, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kTwoPm + 1); });
+    // Yesterday's take in the same slot leaves today's open.
+    Json again = role(0);
+    again["roleInfoEx"]["dailyDB"] = {{"hpTime", kTwoPm - kDay}};
+    EXPECT_EQ(on(again, [&](Json& s) { return answers.takeHP(s, kNoon); }).code, "success");
+
+    for (const char* value : {"12;14;18", "12;14;x;20", "", "12;14;18;"}) {
+        platform::test::TempDir folder;
+        folder.write("Control.json", Json::array({{{"id", 1}, {"name", "activity_hp_time"}, {"value", value}}}).dump());
+        const ActivityAnswers odd(folder.path());
+        Json role0 = role(0);
+        refused(role0, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return odd.takeHP(s, kNoon); });
+    }
 }

@@ -48,7 +48,9 @@ CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/load
             "ui/genius/genius_001.png": "Trained!", "ui/demo/demo_title.png": "Demo",
             # The title plates of a guild copy's and a guild treasure's groups, by their camps.
             "ui/guild/Guild_icon_036.png": "Dawn", "ui/guild/Guild_icon_035.png": "Dusk", "ui/guild/Guild_icon_037.png": "Wild",
-            "ui/guild/Guild_icon_042.png": "Dawn", "ui/guild/Guild_icon_041.png": "Dusk", "ui/guild/Guild_icon_043.png": "Wild"}
+            "ui/guild/Guild_icon_042.png": "Dawn", "ui/guild/Guild_icon_041.png": "Dusk", "ui/guild/Guild_icon_043.png": "Wild",
+            # The gold mine's title while its box is ready.
+            "ui/activity/goldmine_title.png": "Box ready!"}
 
 
 def base_name(name):
@@ -271,6 +273,16 @@ NAMED = {
     "bg/activity_023.png": ("background", (640, 1136)),
     "ui/activity/activity_024.png": ("panel", (640, 411)),
     "ui/activity/activity_021.png": ("arrow", (28, 28)),
+    # The gold mine and the energy tree: their backgrounds, the box-ready title, the box,
+    # the dig's diamond price, the tree, and the frames of their effects.
+    "bg/activity_018.png": ("background", (640, 770)),
+    "bg/activity_017.png": ("background", (640, 1136)),
+    "ui/activity/goldmine_title.png": ("caption", (300, 64)),
+    "ui/activity/goldmine_box.png": ("icon", (90, 90)),
+    "ui/activity/goldmine_diamond.png": ("icon", (36, 36)),
+    "ui/activity/venus_tree.png": ("icon", (300, 300)),
+    "eft_ui_104/pickaxe.png": ("icon", (180, 180)),
+    "eft_ui_205/pickaxe.png": ("icon", (150, 150)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -485,6 +497,9 @@ FILE_KINDS = {
     # The energy battle's crystals, by the energy an opponent holds: small, more, most.
     "ui/energy/Energy_bt_006.png": "crystal", "ui/energy/Energy_bt_007.png": "crystal",
     "ui/energy/Energy_bt_008.png": "crystal",
+    # The gold mine's box and its dig, and the energy tree.
+    "ui/activity/goldmine_box.png": "chest", "eft_ui_104/pickaxe.png": "pickaxe", "eft_ui_205/pickaxe.png": "pickaxe",
+    "ui/activity/venus_tree.png": "leaf",
 }
 
 # Marks whose colour tells them apart where they share a kind.

@@ -256,14 +256,23 @@ ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
     readRows(configFolder + "activityDailyFundAll.json", "ID", _fundAwards);
     readRows(configFolder + "activityDailyTopup.json", "ID", _topupSteps);
     readRows(configFolder + "topup.json", "id", _offers);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Vip.json"))
+        _paidDigs[JsonField::wholeOr(row, "lv", 0)] = JsonField::wholeOr(row, "moneyTreeBuyTimes", 0);
+    for (const Json& row : WorldFolder::readTable(configFolder + "costCount.json"))
+        if (JsonField::wholeOr(row, "costType", 0) == kDigCostType)
+            _digPrices[JsonField::wholeOr(row, "count", 0)] = JsonField::wholeOr(row, "cost", 0);
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
         const std::string name = JsonField::textOr(row, "name", "");
         const std::string value = JsonField::textOr(row, "value", "");
         if (name == "activity_hp_time") {
             size_t from = 0;
+            _treeOpen = true;
             for (double& slot : _treeSlots) {
                 const size_t end = std::min(value.find(';', from), value.size());
-                slot = JsonField::numberFromText(value.substr(from, end - from)).value_or(0);
+                const auto hour = from <= value.size() ? JsonField::numberFromText(value.substr(from, end - from))
+                                                       : std::nullopt;
+                _treeOpen = _treeOpen && hour.has_value();
+                slot = hour.value_or(0);
                 from = end + 1;
             }
         } else if (name == "new_service_fund_cost") {
@@ -781,17 +790,22 @@ Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {
     Json& mine = record(state, now)["goldMineDB"];
     if (!sameDay(JsonField::wholeOr(mine, "digTime", 0), now)) mine["digNum"] = 0;
     const int64_t digs = JsonField::wholeOr(mine, "digNum", 0);
-    if (digs >= kDigsADay) return Reply::error("activity_goldmine_max");
-    if (JsonField::wholeOr(mine, "digRound", 0) >= kBoxRounds) return Reply::error("activity_goldmine_round");
-    const int64_t price = digs == 0 ? 0 : kDigPrice;
+    const auto allowance = _paidDigs.find(vipOf(state));
+    if (digs >= kFreeDigs + (allowance != _paidDigs.end() ? allowance->second : 0))
+        return Reply::error("activity_goldmine_max");
+    int64_t price = 0;
+    if (digs >= kFreeDigs && !_digPrices.empty()) {
+        const auto listed = _digPrices.find(digs - kFreeDigs + 1);
+        price = listed != _digPrices.end() ? listed->second : _digPrices.rbegin()->second;
+    }
     if (!RoleLedger::spendFromRole(state, "diamond", price)) return Reply::error("role_diamond_not_enough");
     mine["digNum"] = digs + 1;
     mine["digTime"] = now;
-    mine["digRound"] = JsonField::wholeOr(mine, "digRound", 0) + 1;
-    // The free dig of the day finds nothing but brings the box a round nearer; a paid one
-    // finds gold.
+    // The box waits at its last round until it is taken; digging goes on meanwhile.
+    mine["digRound"] = std::min(JsonField::wholeOr(mine, "digRound", 0) + 1, kBoxRounds);
+    // A free dig finds nothing but brings the box a round nearer; a paid one finds gold.
     Json drops = Json::array();
-    if (price > 0) drops.push_back({{"objectID", kGold}, {"objectCount", kDigGold}, {"dropType", 0}});
+    if (digs >= kFreeDigs) drops.push_back({{"objectID", kGold}, {"objectCount", kDigGold}, {"dropType", 0}});
     mine["digAccu"] = JsonField::wholeOr(mine, "digAccu", 0) + kDigGold;
     return paid(state, {{"goldMineDB", mine}, {"dropData", drops}, {"diamondExpend", price}});
 }
@@ -808,15 +822,15 @@ Reply ActivityAnswers::takeGoldMineBox(Json& state, int64_t now) const {
 
 Reply ActivityAnswers::takeHP(Json& state, int64_t now) const {
     Json& daily = record(state, now)["dailyDB"];
+    // Both end hours are inside a slot, as the page shows them.
+    auto inSlot = [this](double hour, int slot) {
+        return hour >= _treeSlots[2 * slot] && hour <= _treeSlots[2 * slot + 1];
+    };
     const double hour = hourOf(now);
-    const int slot = hour >= _treeSlots[0] && hour < _treeSlots[1]   ? 0
-                     : hour >= _treeSlots[2] && hour < _treeSlots[3] ? 1
-                                                                     : -1;
+    const int slot = !_treeOpen ? -1 : inSlot(hour, 0) ? 0 : inSlot(hour, 1) ? 1 : -1;
     if (slot < 0) return Reply::error("activity_hp_hour");
     const int64_t last = JsonField::wholeOr(daily, "hpTime", 0);
-    const double lastHour = hourOf(last);
-    if (sameDay(last, now) && lastHour >= _treeSlots[2 * slot] && lastHour < _treeSlots[2 * slot + 1])
-        return Reply::error("activity_hp_dup");
+    if (sameDay(last, now) && inSlot(hourOf(last), slot)) return Reply::error("activity_hp_dup");
     daily["hpTime"] = now;
     RoleLedger::addToRole(state, "hp", kTreeHp);
     return Reply::success(Json{{"dailyDB", daily}, {"hp", kTreeHp}, {"diamond", 0}});

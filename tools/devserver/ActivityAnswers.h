@@ -64,11 +64,15 @@
 //       (4 to 16 letters and digits) to a newcomer activity (type 9), once;
 //       "takePromotionCodeGift" {giftID 50, actID} -> {promotionDB, dropData}: the newcomer
 //       package of a bound code (the activity's row "50", its ObjId and ObjNum), once
-//   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
-//       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
+//   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: kFreeDigs free digs a day, then
+//       the role's VIP allowance (Vip.json moneyTreeBuyTimes) of paid ones, the k-th costing
+//       the costCount price of type 801 for k (beyond the listed counts the last one); a
+//       free dig finds nothing (an empty dropData), a paid one finds kDigGold gold, and each
+//       brings the box a round nearer (at most kBoxRounds) with kDigGold gold in it
 //   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
 //   "takeHP" -> {dailyDB, hp, diamond}: kTreeHp stamina once in each slot of the Control
-//       value activity_hp_time
+//       value activity_hp_time (both end hours inside); no slot when the value is not four
+//       numbers
 //   "buyFund" -> {dailyDB, diamond, buyerNum}: the fund, once, for new_service_fund_cost
 //       diamonds at VIP new_service_fund_need_vip
 //   "takeFundRebate" {rebateID} -> {dailyDB, diamond}; "takeFundAward" {awardID} ->
@@ -102,8 +106,8 @@ namespace devserver {
 
 class ActivityAnswers {
 public:
-    static constexpr int64_t kDigsADay = 5;
-    static constexpr int64_t kDigPrice = 20;
+    static constexpr int64_t kFreeDigs = 3;
+    static constexpr int64_t kDigCostType = 801;
     static constexpr int64_t kDigGold = 1000;
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
@@ -170,6 +174,9 @@ private:
     std::map<int64_t, platform::Json> _topupSteps;   // activitydailytopup rows by ID
     std::map<int64_t, platform::Json> _offers;       // topup rows by id (the month cards' sort)
     double _treeSlots[4] = {0, 0, 0, 0};             // activity_hp_time: two hour slots
+    bool _treeOpen = false;                          // the value was four numbers
+    std::map<int64_t, int64_t> _paidDigs;            // VIP level to the gold mine's paid digs
+    std::map<int64_t, int64_t> _digPrices;           // paid dig (from 1) to its diamonds
     int64_t _fundPrice = 0, _fundVip = 0;
     int64_t _webReward = 0;                          // spread_web_reward_id
 };
