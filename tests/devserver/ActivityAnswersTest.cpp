@@ -773,6 +773,8 @@ TEST_F(ActivityAnswersTest, PromoterCodesBindToANewcomerActivityWhosePackageRowP
     EXPECT_EQ(of(state, "diamond"), 50 + 150);
     EXPECT_EQ(state["itemDB"]["45116"], 4);
     refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_dup"}}, tier);
+}
+
 TEST_F(ActivityAnswersTest, TheEnergyTreesSlotsHoldTheirEndHoursAndAValueOfOtherThanFourHoursOpensNone) {
     constexpr int64_t kTwoPm = kNoon + 3600;  // 14:00:00, the first slot's last second
     Json state = role(0);
