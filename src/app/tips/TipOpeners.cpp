@@ -12,6 +12,9 @@
 #include "app/tips/CorsairCampTip.h"
 #include "app/tips/FindResourceTip.h"
 #include "app/tips/GiftCodeTips.h"
+#include "app/tips/ChargeRebate/ChargeRebateTips.h"
+#include "app/tips/localAds/LocalAdTips1.h"
+#include "app/tips/localAds/LocalAdTips2.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
 #include "app/tips/HelpTipsNew.h"
@@ -314,6 +317,11 @@ void installTipOpeners() {
     });
     // The web promotion's gift code reward.
     GiftCodeTips::installOpener();
+    // The top-up rebate and the two adverts of the new players' gifts: no screen opens
+    // them by name; their openers are the way in.
+    ChargeRebateTips::installOpener();
+    LocalAdTips1::installOpener();
+    LocalAdTips2::installOpener();
     // The awake item dialogs.
     AwakeItemInfoTips::installOpener();
     AwakeItemDecompose::installOpener();
