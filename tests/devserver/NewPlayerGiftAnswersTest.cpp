@@ -50,7 +50,8 @@ protected:
     static int64_t of(const Json& state, const char* field) { return state["roleDB"][field].get<int64_t>(); }
     static Json drops(const Reply& reply) {
         Json list = Json::array();
-        for (const Json& d : dataOf(reply)["dropData"]) list.push_back({d["objectID"], d["objectCount"]});
+        const Json data = dataOf(reply);
+        for (const Json& d : data["dropData"]) list.push_back({d["objectID"], d["objectCount"]});
         return list;
     }
 
@@ -148,6 +149,30 @@ TEST_F(NewPlayerGiftAnswersTest, TheRegisterDayRewardPaysTheChosenObjectOnceAWin
     progress(state, kRegisterDay)["accu"] = 100;
     EXPECT_EQ(registerReward(state, pick, noonOf(7)).code, "activity_award_not_reached");
     EXPECT_EQ(registerReward(state, pick, noonOf(6)).code, "success");
+}
+
+TEST_F(NewPlayerGiftAnswersTest, TheFirstRechargeEntryNamesTheRolesCurrentStep) {
+    struct Case {
+        Json topup;
+        int64_t step;
+    };
+    for (const Case& c : std::vector<Case>{{Json::object(), 10207},
+                                           {{{"10207", {{"s", 1}}}}, 10207},
+                                           {{{"10207", {{"s", 2}}}, {"10208", {{"s", 0}}}}, 10208},
+                                           {{{"10207", {{"s", 2}}}, {"10208", {{"s", 2}}}}, 10209},
+                                           {{{"10207", {{"s", 2}}}, {"10208", {{"s", 2}}}, {"10209", {{"s", 2}}}}, 10209}}) {
+        const Json blocks = {{"topupDB", c.topup}};
+        const Reply reply = ActivityAnswers::queryActivityConfig(Json{{"code", "success"}, {"data", config}}, &blocks);
+        ASSERT_EQ(reply.code, "success");
+        int64_t named = 0;
+        const Json data = dataOf(reply);
+        for (const auto& [slot, entry] : data["activityControlConfig"].items())
+            if (entry["tp"] == 105) named = entry["activity"].get<int64_t>();
+        EXPECT_EQ(named, c.step) << c.topup.dump();
+    }
+    // Without the role's blocks the folder's configuration goes as it stands.
+    const Reply plain = ActivityAnswers::queryActivityConfig(Json{{"code", "success"}, {"data", config}});
+    EXPECT_EQ(dataOf(plain), config);
 }
 
 }  // namespace

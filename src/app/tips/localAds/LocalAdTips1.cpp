@@ -44,7 +44,6 @@ LocalAdTips1::LocalAdTips1() {
     if (auto image = part("Image_1")) image->setPositionY(image->getPositionY() - extra / 2);
     if (auto close = part("Button_2")) close->setPositionY(close->getPositionY() + extra);
     setText("Button_1", texts::get(kTextGet));
-    setText("Button_2", texts::get(kTextClose));
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblDesc", texts::get(kTextDesc));
     setText("lblLeft", texts::get(kTextLeft));

@@ -18,8 +18,7 @@ public:
     static constexpr const char* NAME = "LocalAdTips1";
     static constexpr const char* kLayout = "ccs/tips/localAds/LocalAdTips1.json";
     static constexpr int kType = 107;
-    static constexpr int kTextGet = 203870, kTextClose = 203871, kTextTitle = 203872, kTextDesc = 203873,
-                         kTextLeft = 203874;
+    static constexpr int kTextGet = 203870, kTextTitle = 203872, kTextDesc = 203873, kTextLeft = 203874;
 
     static void installOpener();
     LocalAdTips1();

@@ -45,6 +45,8 @@ protected:
     template <class Page>
     void showPage(int64_t activity) {
         auto page = platform::ui::create<Page>(Json{{"activity", activity}, {"tp", Page::kType}});
+        // The hub shows its pages without the city's footer.
+        if (auto foot = _city->foot()) foot->setVisible(false);
         _city->getContentLayer()->addChild(page);
         page->updateView();
         harness().advance(1.0);
