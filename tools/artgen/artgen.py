@@ -269,6 +269,9 @@ NAMED = {
     "bg/activity_023.png": ("background", (640, 1136)),
     "ui/activity/activity_024.png": ("panel", (640, 411)),
     "ui/activity/activity_021.png": ("arrow", (28, 28)),
+    # The level login gift's mark of the day: a plate with its word.
+    "ui/activity/activity_065.png": ("panel", (160, 70)),
+    "ui/activity/activity_066.png": ("panel", (160, 70)),
     # The top-up rebate's light sheet, under the dark text of its description.
     "ui/tips/chargeRebate_sheet.png": ("paper", (470, 220)),
 }
