@@ -10,6 +10,8 @@
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/FirstRechargeGift.h"
 #include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ TEST_F(Road, TheHeadersGiftIconOpensTheFirstRechargeGiftAndTheHubLeadsBack) {
                          ASSERT_TRUE(top);
                          auto icon = top->iconButton(kFirstRechargeIcon);
                          ASSERT_TRUE(icon && icon->isVisible()) << "the header shows no first-recharge icon";
+                         // The gift icon stands past the strip's right edge: the player scrolls to it.
+                         auto strip = std::dynamic_pointer_cast<platform::ui::ListView>(r.player.find("ListView_Main"));
+                         ASSERT_TRUE(strip) << "the header has no icon strip";
+                         strip->jumpToRight();
+                         r.wait(0.5);
                          r.tapNode(icon, 1);
                          auto hub = r.content<ActivityView>();
                          ASSERT_TRUE(hub) << "the gift icon did not open the hub";
