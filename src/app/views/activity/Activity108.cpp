@@ -4,18 +4,15 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
-#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
+#include "app/views/activity/GiftPageParts.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/Director.h"
@@ -31,8 +28,6 @@ namespace {
 const bool registered = ActivityPageTable::add<Activity108>(Activity108::kType);
 
 constexpr int64_t kDay = 86400;
-
-std::string iconName(int i) { return "ProjectNode_" + std::to_string(i); }
 
 }  // namespace
 
@@ -85,17 +80,8 @@ void Activity108::init() {
         if (auto button = part<platform::ui::Widget>(name)) lazy::scaleBtn(button, 1.1f);
     onClick("btnDraw", [this] { onDrawClicked(); });
     onClick("btnRecharge", [this] { onRechargeClicked(); });
-    if (auto holder = part("Panel_Effect"))
-        if (auto effect = getAnim("scene", kEffect)) {
-            effect->setName("effect");
-            effect->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
-            holder->addChild(effect);
-        }
-    for (int i = 1; i <= kIcons; ++i)
-        if (auto holder = part(iconName(i))) {
-            c_Base::createNodeFromNode_ccs(holder, "c_Icon");
-            if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) icon->enableIconClick();
-        }
+    GiftPageParts::addEffect(part("Panel_Effect"), kEffect);
+    for (int i = 1; i <= kIcons; ++i) GiftPageParts::makeIcon(part(GiftPageParts::iconName(i)));
     _cd = getCD();
     startTimer();
 }
@@ -142,17 +128,9 @@ void Activity108::updateView() {
     show("btnRecharge", !reachable);
     show("btnDraw", reachable && !taken);
     show("lblDraw", taken);
-    for (int i = 1; i <= kIcons; ++i) {
-        auto holder = part(iconName(i));
-        if (!holder) continue;
-        const int64_t id = JsonField::wholeOr(row, "rewardid" + std::to_string(i), 0);
-        holder->setVisible(id > 0);
-        if (id <= 0) continue;
-        if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) {
-            icon->setItemId(id, c_Icon::ShowOnlyNameBottom);
-            icon->setCount(JsonField::numberOr(row, "reward_number" + std::to_string(i), 0));
-        }
-    }
+    for (int i = 1; i <= kIcons; ++i)
+        GiftPageParts::showIcon(part(GiftPageParts::iconName(i)), JsonField::wholeOr(row, "rewardid" + std::to_string(i), 0),
+                                JsonField::numberOr(row, "reward_number" + std::to_string(i), 0));
     if (window == 0) endWindows();
     updateCD();
 }

@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
 #include "app/components/RichLabel.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
+#include "app/views/activity/GiftPageParts.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
@@ -30,8 +29,6 @@ namespace {
 const bool registered = ActivityPageTable::add<EpicWear>(EpicWear::kType);
 
 constexpr float kCountdownTop = 40, kTakenY = 24;
-
-std::string iconName(int i) { return "ProjectNode_" + std::to_string(i); }
 
 bool takenOn(const Json& progress, const char* day) {
     const Json* take = JsonField::find(progress, "take");
@@ -69,11 +66,7 @@ void EpicWear::init() {
             effect->setPosition(picture->getPosition());
             picture->getParent()->addChild(effect, picture->getLocalZOrder() - 1);
         }
-    for (int i = 1; i <= kIcons; ++i)
-        if (auto holder = part(iconName(i))) {
-            c_Base::createNodeFromNode_ccs(holder, "c_Icon");
-            if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) icon->enableIconClick();
-        }
+    for (int i = 1; i <= kIcons; ++i) GiftPageParts::makeIcon(part(GiftPageParts::iconName(i)));
     if (auto top = part("panelTop")) {
         RichLabel::Params params;
         params.fontSize = 22;
@@ -136,17 +129,10 @@ void EpicWear::showIcon(const std::string& set) {
     _set = set;
     const Json rows = g_activityManager ? g_activityManager->getActivityCaseConfig(activityID()) : Json();
     const Json* row = rows.is_object() ? JsonField::find(rows, set) : nullptr;
-    for (int i = 1; i <= kIcons; ++i) {
-        auto holder = part(iconName(i));
-        if (!holder) continue;
-        const int64_t id = row ? JsonField::wholeOr(*row, "rewardid" + std::to_string(i), 0) : 0;
-        holder->setVisible(id > 0);
-        if (id <= 0) continue;
-        if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) {
-            icon->setItemId(id, c_Icon::ShowOnlyNameBottom);
-            icon->setCount(JsonField::numberOr(*row, "reward_number" + std::to_string(i), 0));
-        }
-    }
+    for (int i = 1; i <= kIcons; ++i)
+        GiftPageParts::showIcon(part(GiftPageParts::iconName(i)),
+                                row ? JsonField::wholeOr(*row, "rewardid" + std::to_string(i), 0) : 0,
+                                row ? JsonField::numberOr(*row, "reward_number" + std::to_string(i), 0) : 0);
 }
 
 void EpicWear::onTimer() { setDes(); }

@@ -4,18 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
-#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
+#include "app/views/activity/GiftPageParts.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -27,8 +24,6 @@ using platform::JsonField;
 namespace {
 
 const bool registered = ActivityPageTable::add<FirstRechargeGift>(FirstRechargeGift::kType);
-
-std::string iconName(int i) { return "ProjectNode_" + std::to_string(i); }
 
 }  // namespace
 
@@ -63,17 +58,8 @@ void FirstRechargeGift::init() {
         if (auto button = part<platform::ui::Widget>(name)) lazy::scaleBtn(button, 1.1f);
     onClick("btnDraw", [this] { onDrawClicked(); });
     onClick("btnRecharge", [this] { onRechargeClicked(); });
-    if (auto holder = part("Panel_Effect"))
-        if (auto effect = getAnim("scene", kEffect)) {
-            effect->setName("effect");
-            effect->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
-            holder->addChild(effect);
-        }
-    for (int i = 1; i <= kIcons; ++i)
-        if (auto holder = part(iconName(i))) {
-            c_Base::createNodeFromNode_ccs(holder, "c_Icon");
-            if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) icon->enableIconClick();
-        }
+    GiftPageParts::addEffect(part("Panel_Effect"), kEffect);
+    for (int i = 1; i <= kIcons; ++i) GiftPageParts::makeIcon(part(GiftPageParts::iconName(i)));
     showStepPicture();
 }
 
@@ -112,16 +98,13 @@ void FirstRechargeGift::refresh(std::optional<int64_t> claimed) {
     const Json* rewards = JsonField::find(record, "reward");
     const int n = rewards && rewards->is_array() ? static_cast<int>(std::min<size_t>(rewards->size(), kIcons)) : 0;
     for (int i = 1; i <= kIcons; ++i) {
-        auto holder = part(iconName(i));
+        auto holder = part(GiftPageParts::iconName(i));
         if (!holder) continue;
-        holder->setVisible(i <= n);
+        holder->setVisible(false);
         if (i > n) continue;
         holder->setPositionX(iconX(i, n));
         const Json& reward = (*rewards)[static_cast<size_t>(i - 1)];
-        if (auto* icon = c_Base::viewOf<c_Icon>(holder.get())) {
-            icon->setItemId(JsonField::wholeOr(reward, "id", 0), c_Icon::ShowOnlyNameBottom);
-            icon->setCount(JsonField::numberOr(reward, "num", 0));
-        }
+        GiftPageParts::showIcon(holder, JsonField::wholeOr(reward, "id", 0), JsonField::numberOr(reward, "num", 0));
     }
 }
 
