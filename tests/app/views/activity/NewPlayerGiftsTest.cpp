@@ -419,4 +419,58 @@ TEST_F(NewPlayerGiftsTest, TheRegisterDayAdvertShowsTheWindowAndLeadsToItsPage) 
     EXPECT_EQ(views.size(), 1u);
 }
 
+// ---- refusals: the page keeps its state ----
+
+TEST_F(NewPlayerGiftsTest, RefusedClaimsAndARefusedWindowChangeLeaveThePagesAsTheyWere) {
+    // The store says day 2 has come; the world counts day 1.
+    daily(at(1, 23));
+    levelLogin({{"day", 2}, {"take", {{"2", {{"s", 1}}}}}}, at(1, 23));
+    auto login = page<EpicWear>(kLevelLogin);
+    ASSERT_TRUE(visible(*login, "btnDraw"));
+    ASSERT_TRUE(harness().tap(*login->part("btnDraw")));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("takeRoleLevelLoginGift"), 1u);
+    EXPECT_TRUE(visible(*login, "btnDraw"));
+    EXPECT_EQ(login->shownSet(), "1");
+
+    // The register-day reward taken once: a second claim the store still offers is refused.
+    daily(at(1, 12));
+    auto reward = page<Activity108>(kRegisterReward);
+    const auto claim = [&] {
+        ASSERT_TRUE(harness().tap(*reward->part("btnDraw")));
+        harness().advance(0.5);
+        auto choice = tipOf<l_RewardChoose>();
+        ASSERT_TRUE(choice);
+        choice->ChooseItem(1);
+        choice->handlerBtn();
+        ASSERT_TRUE(world.settle());
+    };
+    claim();
+    ASSERT_TRUE(visible(*reward, "lblDraw"));
+    Json progress = g_activityManager->getActivityDB();
+    progress[std::to_string(kRegisterReward)]["awardNum"] = Json::object();
+    g_activityManager->setValue("activityDB", progress);
+    reward->updateView();
+    ASSERT_TRUE(visible(*reward, "btnDraw"));
+    harness().advance(1);
+    claim();
+    EXPECT_EQ(received("takeTopupAccuAward"), 2u);
+    EXPECT_TRUE(visible(*reward, "btnDraw"));
+    EXPECT_FALSE(visible(*reward, "lblDraw"));
+    EXPECT_EQ(heard, (std::vector<Json>{Json{{"activity", kRegisterReward}}}));
+
+    // A window's end whose configuration is refused leaves the countdown stopped at 0.
+    daily(at(1, 23, 59, 59));
+    auto ending = page<Activity108>(kRegisterReward);
+    world.server().onAct("queryActivityConfig", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::error("common_server_error");
+    });
+    world.server().clearRequests();
+    harness().advance(2.5);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(actsReceived(), (std::vector<std::string>{"queryActivityConfig"}));
+    EXPECT_EQ(clock(*ending), "00:00:00");
+    EXPECT_FALSE(ending->timerRunning());
+}
+
 }  // namespace
