@@ -16,9 +16,7 @@
 #include "app/views/activity/EpicWear.h"
 #include "app/views/activity/FirstRechargeGift.h"
 #include "managers/ActivityManager.h"
-#include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "platform/core/LocalTime.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -38,9 +36,7 @@ protected:
         g_activityManager->setFirstGiftConfig(Json(10208));
         g_activityManager->setFirstGift({{"10207", {{"s", 2}}}, {"10208", {{"s", 1}}}});
         g_activityManager->setValue("topupRebate", Json{{"money", 6}, {"diamond", 60}, {"vipExp", 60}});
-        // 20:15:30 on the player's first day.
-        if (!g_svrManager) _singletons->create({&g_svrManager});
-        g_svrManager->setServerTime(platform::LocalTime::toEpoch(2027, 1, 2, 20, 15, 30));
+        // No server link here: the countdowns start from the first second of the day.
     }
     template <class Page>
     void showPage(int64_t activity) {
