@@ -40,8 +40,8 @@ LocalAdTips2::LocalAdTips2() {
     onClick("Button_2", [this] { hide(); });
     onClick("Button_3", [this] { onGo(); });
     if (_actID != 0 && g_activityManager) {
-        const int64_t day = JsonField::whole(g_activityManager->getRegisterDay()).value_or(0);
-        const int window = day == 1 ? 1 : day == 2 || day == 3 ? 2 : day >= 4 && day <= 6 ? 3 : 0;
+        const int window =
+            ActivityManager::registerWindow(JsonField::whole(g_activityManager->getRegisterDay()).value_or(0));
         if (auto picture = part<platform::ui::ImageView>("Image_2"); picture && window != 0)
             picture->loadTexture(kWindowPictures[window - 1]);
     }

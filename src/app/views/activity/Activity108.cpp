@@ -27,8 +27,6 @@ namespace {
 
 const bool registered = ActivityPageTable::add<Activity108>(Activity108::kType);
 
-constexpr int64_t kDay = 86400;
-
 }  // namespace
 
 Activity108::Activity108(Json entry) : ActivityPage(std::move(entry)) {
@@ -38,22 +36,6 @@ Activity108::Activity108(Json entry) : ActivityPage(std::move(entry)) {
 }
 
 Activity108::~Activity108() = default;
-
-int Activity108::windowOf(int64_t day) {
-    if (day == 1) return 1;
-    if (day == 2 || day == 3) return 2;
-    if (day >= 4 && day <= 6) return 3;
-    return 0;
-}
-
-int64_t Activity108::cdOf(int64_t day, int64_t secondsToday) {
-    switch (windowOf(day)) {
-        case 1: return kDay - secondsToday;
-        case 2: return kDay * (4 - day) - secondsToday;
-        case 3: return kDay * (7 - day) - secondsToday;
-        default: return 0;
-    }
-}
 
 std::vector<Json> Activity108::choices(const Json& row) {
     std::vector<Json> list;
@@ -103,19 +85,19 @@ Json Activity108::rewardRow() const {
 
 int64_t Activity108::getCD() const {
     const platform::LocalDate at = platform::LocalTime::fromEpoch(g_svrManager ? g_svrManager->getNowServerTime() : 0);
-    return cdOf(registerDay(), at.hour * 3600 + at.minute * 60 + at.second);
+    return ActivityManager::registerWindowLeft(registerDay(), at.hour * 3600 + at.minute * 60 + at.second);
 }
 
 bool Activity108::canDrawReward() const {
-    const int window = windowOf(registerDay());
+    const int window = ActivityManager::registerWindow(registerDay());
     if (window == 0 || !g_activityManager) return false;
     const Json* progress = JsonField::find(g_activityManager->getActivityDB(), std::to_string(_actID));
-    return JsonField::numberOr(progress, "accu", 0) >= kThresholds[window - 1];
+    return JsonField::numberOr(progress, "accu", 0) >= ActivityManager::registerWindowSum(window);
 }
 
 void Activity108::updateView() {
     const Json row = rewardRow();
-    const int window = windowOf(registerDay());
+    const int window = ActivityManager::registerWindow(registerDay());
     if (auto picture = part<platform::ui::ImageView>("imgYuan")) {
         picture->setVisible(window != 0);
         if (window != 0) picture->loadTexture(kWindowPictures[window - 1]);

@@ -32,7 +32,6 @@ public:
     static constexpr const char* kChoiceTip = "l_RewardChoose";
     static constexpr const char* kWindowPictures[] = {"ui/activity/activity_088.png", "ui/activity/activity_089.png",
                                                       "ui/activity/activity_090.png"};
-    static constexpr double kThresholds[] = {12, 18, 24};
     static constexpr int kIcons = 3;
     static constexpr int kTextLine4 = 152001, kTextLine3 = 152002, kTextLine2 = 152003, kTextLine1 = 152004,
                          kTextTaken = 152005, kTextDraw = 152006, kTextRecharge = 152007;
@@ -59,10 +58,6 @@ public:
     void onQueryActivityConfig(const platform::Json& reply);
     void onQueryDailyDB(const platform::Json& reply);
 
-    // The window (1 to 3) of a register day, 0 outside days 1 to 6.
-    static int windowOf(int64_t registerDay);
-    // The window's end less `secondsToday` for a register day; 0 outside days 1 to 6.
-    static int64_t cdOf(int64_t registerDay, int64_t secondsToday);
     // The reward row's objects with an id and a count above 0, {objID, objCount}, in order.
     static std::vector<platform::Json> choices(const platform::Json& row);
 

@@ -214,7 +214,7 @@ TEST_F(NewPlayerGiftsTest, TheRegisterDayCountdownRunsToTheEndOfTheWindow) {
                                            {4, 0, 3 * kDay},
                                            {6, 43200, 43200},       // noon on day 6
                                            {7, 0, 0}, {0, 0, 0}, {8, 100, 0}})
-        EXPECT_EQ(Activity108::cdOf(c.day, c.secondsToday), c.cd) << "day " << c.day << " at " << c.secondsToday;
+        EXPECT_EQ(ActivityManager::registerWindowLeft(c.day, c.secondsToday), c.cd) << "day " << c.day << " at " << c.secondsToday;
 
     struct Shown {
         int64_t now;
