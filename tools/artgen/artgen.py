@@ -283,6 +283,11 @@ NAMED = {
     "ui/activity/venus_tree.png": ("icon", (300, 300)),
     "eft_ui_104/pickaxe.png": ("icon", (180, 180)),
     "eft_ui_205/pickaxe.png": ("icon", (150, 150)),
+    # The level login gift's mark of the day: a plate with its word.
+    "ui/activity/activity_065.png": ("panel", (160, 70)),
+    "ui/activity/activity_066.png": ("panel", (160, 70)),
+    # The top-up rebate's light sheet, under the dark text of its description.
+    "ui/tips/chargeRebate_sheet.png": ("paper", (470, 220)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -557,7 +562,7 @@ def kind_of(pic):
 
 
 # The roles drawn as something of their own; a picture of any other role is an icon.
-DRAWN_ROLES = {"background", "panel", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
+DRAWN_ROLES = {"background", "panel", "paper", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
                "quality_ring", "quality_frame", "quality_plate", "quality_badge", "pet_card", "pet_body",
                "pet_head", "caption", "effect", "stencil", "building", "arrow", "sheet", "digits"}
 
@@ -593,6 +598,13 @@ BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right",
                  "ui/public/public_204.png": "left", "ui/public/public_205.png": "right"}
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
+               # The first-recharge gift's three steps, the level login gift's pictures, the
+               # register-day reward's three windows.
+               "ui/activity/activity_05700.png": "First gift", "ui/activity/activity_05701.png": "Second gift",
+               "ui/activity/activity_05702.png": "Third gift", "ui/activity/activity_064.png": "Login gift",
+               "ui/activity/activity_065.png": "Tomorrow", "ui/activity/activity_066.png": "Today",
+               "ui/activity/activity_088.png": "Day 1", "ui/activity/activity_089.png": "Days 2-3",
+               "ui/activity/activity_090.png": "Days 4-6",
                # The caption plates of the pet's and the gear's replace buttons.
                "ui/public/repPet.png": "Replace", "ui/public/repEqp.png": "Replace", "ui/public/repHoly.png": "Replace",
                "ui/expedition/expedition_chest.png": "Chest",
@@ -728,6 +740,8 @@ class ArtWriter:
             return painter.panel(w, h, pic.file, title_strip="title" in pic.file.lower())
         if role == "strip":
             return painter.strip(w, h, pic.file)
+        if role == "paper":
+            return painter.paper(w, h)
         if role == "button":
             img, face = painter.button(w, h, pic.file, look_of(pic))
             if pic.file in CLOSE_BUTTONS:

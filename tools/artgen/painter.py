@@ -107,6 +107,19 @@ def panel(w, h, name, title_strip=False):
     return img
 
 
+def paper(w, h):
+    """A light sheet inside a dialog, for the dark text printed on it (a letter, a notice)."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    radius = max(2, min(8, min(w, h) // 8))
+    body = _gradient(w, h, (250, 242, 222), (232, 218, 188))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=255)
+    img.paste(body, (0, 0), mask)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, outline=PANEL_GOLD + (255,), width=2)
+    return img
+
+
 def strip(w, h, name):
     """A flat bar under a line of text (headers, name plates, input fields)."""
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
