@@ -107,6 +107,47 @@ void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string&
     storeMsg(message);
 }
 
+std::string ChatManager::voiceAddressOf(const Json& message) {
+    const Json* body = JsonField::find(message, "body");
+    if (!body || !body->is_object()) return {};
+    for (const char* key : {"message_body", "data", "audiourl", "url"})
+        if (JsonField::find(*body, key)) return JsonField::shownTextAt(*body, key);
+    return {};
+}
+
+int64_t ChatManager::voiceSecondsOf(const Json& message) {
+    const Json* body = JsonField::find(message, "body");
+    if (!body || !body->is_object()) return 0;
+    for (const char* key : {"voiceDurationTime", "audiotime", "voiceDuration"})
+        if (JsonField::find(*body, key)) return JsonField::wholeOr(*body, key, 0) / 1000;
+    return 0;
+}
+
+void ChatManager::setVoicePlayed(const std::string& address) {
+    if (address.empty()) return;
+    auto mark = [&address](Json& list) {
+        for (Json& message : list)
+            if (JsonField::wholeOr(message, "contentType", 0) == kChatMsgContentTypeVoice &&
+                voiceAddressOf(message) == address)
+                message["playStatus"] = 1;
+    };
+    mark(*_world);
+    for (auto& [peer, list] : _whisper) mark(list);
+}
+
+bool ChatManager::isVoicePlayed(const std::string& address) const {
+    if (address.empty()) return false;
+    auto played = [&address](const Json& list) {
+        for (const Json& message : list)
+            if (voiceAddressOf(message) == address && JsonField::wholeOr(message, "playStatus", 0) == 1) return true;
+        return false;
+    };
+    if (played(*_world)) return true;
+    for (const auto& [peer, list] : _whisper)
+        if (played(list)) return true;
+    return false;
+}
+
 void ChatManager::storeMsg(const Json& record) {
     if (!record.is_object()) return;
     const int64_t kind = JsonField::wholeOr(record, "msgType", 0);

@@ -125,6 +125,17 @@ public:
     // dispatches MESSAGE of CHAT_MSG with it. A sender record that is not a JSON object
     // is a message of nobody and is dropped, with a log line.
     void insertVoiceMsg(int kind, const platform::Json& voice, const std::string& sender);
+    // A voice message's address in the voice service (the first present of `message_body`,
+    // `data`, `audiourl` and `url` of its `body`; "" for none) and its length in whole
+    // seconds (the first present of `voiceDurationTime`, `audiotime`, `voiceDuration`, in
+    // milliseconds).
+    static std::string voiceAddressOf(const platform::Json& message);
+    static int64_t voiceSecondsOf(const platform::Json& message);
+    // The played mark lives in the stored records, which every list shows: a cell that
+    // plays a voice message marks each stored message of that address played, and a cell
+    // showing a copy asks here.
+    void setVoicePlayed(const std::string& address);
+    bool isVoicePlayed(const std::string& address) const;
 
     // Stores a message record by its `msgType`: sets the channel's unread flag (world
     // and system: the world's; whisper: the whisper's), files a whisper under its peer (an
