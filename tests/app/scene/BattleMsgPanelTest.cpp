@@ -24,6 +24,7 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ListView.h"
@@ -217,7 +218,7 @@ TEST_F(BattleMsgPanelTest, AWorldMessageShowsItsEmojiCodeAsTheEmojiAndTheRestAsT
     m["time"] = 1767225600 + 13 * 3600 + 5 * 60;  // 13:05 UTC
     arrive(m);
     g_selfModel->setRoleData({{"roleID", 7}, {"level", 20}});
-    arrive(message(ChatManager::kChatMsgTypeWorld, 21, "Me", "mine"));
+    arrive(message(ChatManager::kChatMsgTypeWorld, 1767225600 + 14 * 3600, "Me", "mine"));
     auto panel = build(G_BATTLE_TYPE_TAB::BattleAuto);
     ASSERT_TRUE(_layouts->tap("Bt_Chat"));
     auto cell = cellAt(*panel, 0);
@@ -403,6 +404,9 @@ TEST_F(BattleMsgPanelTest, EighteenEmojisMakeRowsOfFiveAndAChoiceAppendsItsCodeI
 
 TEST_F(BattleMsgPanelTest, PicturesOfTheReportAndTheWorldChat) {
     platform::test::ScreenshotCheck shots;
+    // The icon sheets the game loads at start hold the senders' portraits.
+    auto& frames = platform::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"}) frames.addSpriteFramesWithFile(sheet);
     auto panel = build(G_BATTLE_TYPE_TAB::BattleAuto);
     report("[color=ffd200]Ace[/color] hits [color=ff6060]Brute[/color] for 120", 1);
     report("[color=ff6060]Brute[/color] hits [color=ffd200]Ace[/color] for 80", -1);
@@ -417,6 +421,7 @@ TEST_F(BattleMsgPanelTest, PicturesOfTheReportAndTheWorldChat) {
     type(*panel, "on my way");
     harness().step();
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_msg_chat.png"));
+    frames.removeSpriteFrames();
 }
 
 // On the battle interface's own layout: each tab's picture is as large as its title needs
