@@ -89,6 +89,8 @@ NAMED = {
     # The private chat's bubbles: a light box the black text reads on, the friend's and the
     # player's own, and the picker's button, which shows an emoji face.
     "ui/public/public_730.png": ("bubble", (120, 64)),
+    # The frame round a friend's portrait in the private chat's friend list.
+    "ui/main/main_017.png": ("frame", (72, 72)),
     "ui/public/public_731.png": ("bubble", (120, 64)),
     # The guild members' rank titles, one plate of the cell's title size each.
     "ui/guild/Guild_icon_007.png": ("caption", (80, 32)),
@@ -338,6 +340,8 @@ SYSTEM_ICONS = {
 
 # Marks and stamps that are a word or a sign of their own: the glyph is the picture.
 ICON_WORDS = {
+    # The world chat cell's VIP plate, beside the sender's VIP level.
+    "ui/chat/Chat_vip.png": "VIP",
     # The lists' sale button.
     "ui/public/public_621.png": "Sell",
     # The campaign's marks: the title's ornaments, and the stamps of a stage passed, the one
