@@ -9,6 +9,7 @@
 #include "config/ConfigLoader.h"
 #include "engine/Context.h"
 #include "engine/PlayerText.h"
+#include "engine/Utf8Text.h"
 #include "managers/ChatSocket.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -105,6 +106,19 @@ void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string&
         {"body", voice},
     };
     storeMsg(message);
+}
+
+ChatManager::SendCheck ChatManager::checkSend(const std::string& typed, int64_t lastSendSeconds,
+                                             int64_t nowSeconds) const {
+    const char* space = " \t\r\n\v\f";
+    const size_t from = typed.find_first_not_of(space);
+    SendCheck check;
+    if (from != std::string::npos) check.text = typed.substr(from, typed.find_last_not_of(space) - from + 1);
+    if (check.text.empty()) check.refusal = SendRefusal::Empty;
+    else if (Utf8Text::utfstrlen(check.text) > kMaxSendChars) check.refusal = SendRefusal::TooLong;
+    else if (nowSeconds - lastSendSeconds < kSendIntervalSeconds) check.refusal = SendRefusal::TooFast;
+    else if (!isConnected()) check.refusal = SendRefusal::NotConnected;
+    return check;
 }
 
 std::string ChatManager::voiceAddressOf(const Json& message) {

@@ -84,6 +84,20 @@ public:
     // nothing written) while no connection is open.
     bool send(int kind, const std::string& text, int64_t recvID);
     bool send(int kind, const std::string& text) { return send(kind, text, 0); }
+    // The rule of a typed message, the same for the world panel and the private chat: the
+    // text without leading and trailing blanks must not be empty, must hold at most
+    // kMaxSendChars UTF-8 characters (an emoji code counts with its brackets), must come
+    // kSendIntervalSeconds or more (whole seconds of the device clock) after the last
+    // accepted send, and needs an open connection, else it would be lost. The first rule
+    // broken is the answer; `text` is what goes.
+    static constexpr size_t kMaxSendChars = 50;
+    static constexpr int64_t kSendIntervalSeconds = 3;
+    enum class SendRefusal { None, Empty, TooLong, TooFast, NotConnected };
+    struct SendCheck {
+        std::string text;
+        SendRefusal refusal = SendRefusal::None;
+    };
+    SendCheck checkSend(const std::string& typed, int64_t lastSendSeconds, int64_t nowSeconds) const;
     // A new list of the stored messages of that kind, oldest first, at most MAX_MESSAGES;
     // for whispers those of the peer.
     platform::Json getMessages(int kind, int64_t peerID) const;

@@ -10,13 +10,12 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/common/c_FriendChatMsg.h"
-#include "app/tips/chat/ChatEmojiCell.h"
+#include "app/tips/chat/ChatEmojiPicker.h"
 #include "app/tips/chat/ChatVoice.h"
 #include "app/tips/chat/FriendIcon.h"
 #include "app/utility/lazy.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
-#include "engine/Utf8Text.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ChatManager.h"
 #include "managers/FriendManager.h"
@@ -28,7 +27,6 @@
 #include "platform/scene/ActionEase.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Layout.h"
@@ -41,14 +39,6 @@ using platform::JsonField;
 using platform::ui::Widget;
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const char* space = " \t\r\n\v\f";
-    const size_t from = s.find_first_not_of(space);
-    if (from == std::string::npos) return {};
-    const size_t to = s.find_last_not_of(space);
-    return s.substr(from, to - from + 1);
-}
 
 platform::FiniteTimeActionPtr slide(float dx) {
     return platform::EaseBackOut::create(platform::MoveBy::create(ChatDialog::kSlideSeconds, {dx, 0}));
@@ -263,25 +253,28 @@ void ChatDialog::onInputTouched() {
 }
 
 void ChatDialog::onSendClicked() {
-    if (!_editbox) return;
-    const std::string text = trim(_editbox->getText());
+    if (!_editbox || !g_chatManager) return;
     const int64_t peer = selectedID();
     if (peer == 0) return say(kTextNoFriend);
-    if (text.empty()) return say(kTextEmpty);
-    if (Utf8Text::utfstrlen(text) > kMaxChars) return say(kTextTooLong);
     const auto now = static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
-    if (now - lastSendTime < kSendIntervalSeconds) return say(kTextTooFast);
-    // A closed connection would swallow the whisper: say so and keep what was typed.
-    if (!g_chatManager || !g_chatManager->isConnected()) return say(kTextNotConnected);
+    const ChatManager::SendCheck check = g_chatManager->checkSend(_editbox->getText(), lastSendTime, now);
+    switch (check.refusal) {
+        case ChatManager::SendRefusal::Empty: return say(kTextEmpty);
+        case ChatManager::SendRefusal::TooLong: return say(kTextTooLong);
+        case ChatManager::SendRefusal::TooFast: return say(kTextTooFast);
+        // A closed connection would swallow the whisper: say so and keep what was typed.
+        case ChatManager::SendRefusal::NotConnected: return say(kTextNotConnected);
+        case ChatManager::SendRefusal::None: break;
+    }
     lastSendTime = now;
     g_chatManager->setRecverID(peer);
-    g_chatManager->send(ChatManager::kChatMsgTypeWhisper, text, peer);
+    g_chatManager->send(ChatManager::kChatMsgTypeWhisper, check.text, peer);
     _editbox->setText("");
 }
 
 // ---- the emoji picker ----
 
-bool ChatDialog::isEmojiShowing() const { return _emojiView && _emojiView->isVisible(); }
+bool ChatDialog::isEmojiShowing() const { return _emojiView && _emojiView->isShowing(); }
 
 void ChatDialog::onEmojiClicked() {
     if (isEmojiShowing()) hideEmojiView();
@@ -289,66 +282,23 @@ void ChatDialog::onEmojiClicked() {
 }
 
 void ChatDialog::showEmojiView() {
-    if (_emojiView) {
-        _emojiView->setVisible(true);
-        _emojiView->setTouchEnabled(true);
-        return;
+    if (!_emojiView) {
+        // Over the whole dialog, the picker standing just above the input line.
+        auto input = part("imgInput");
+        const float above =
+            input && root()
+                ? root()->convertToNodeSpace(input->convertToWorldSpace({0, input->getContentSize().height})).y + 10
+                : 180.f;
+        _emojiView = std::make_shared<ChatEmojiPicker>(platform::Size(kSlide, 960), platform::Vec2(0, 0),
+                                                       platform::Vec2(kSlide / 2, above), kEmojiBgWidth,
+                                                       kEmojiListWidth, whileAlive([this](int n) { onEmojiSelected(n); }));
+        if (root()) root()->addChild(_emojiView, 999);
     }
-    auto layer = platform::ui::Layout::create();
-    layer->setName("emojiView");
-    layer->setContentSize({kSlide, 960});
-    layer->setAnchorPoint({0, 0});
-    layer->setTouchEnabled(true);
-    layer->setSwallowTouches(true);
-    _emojiView = layer;
-    if (root()) root()->addChild(layer, 999);
-
-    auto bg = platform::Scale9Sprite::create("ui/chat/Chat_bg_04.png");
-    bg->setContentSize({kEmojiBgWidth, kEmojiBgHeight});
-    bg->setAnchorPoint({0.5f, 0});
-    // Just above the input line, wherever the body stands.
-    auto input = part("imgInput");
-    const float above =
-        input && root() ? root()->convertToNodeSpace(input->convertToWorldSpace({0, input->getContentSize().height})).y + 10
-                        : 180.f;
-    bg->setPosition({kSlide / 2, above});
-    layer->addChild(bg);
-    _emojiBg = bg;
-
-    _emojiLv = platform::ui::ListView::create();
-    _emojiLv->setName("emojiLv");
-    _emojiLv->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-    _emojiLv->setContentSize({kEmojiListWidth, kEmojiListHeight});
-    _emojiLv->setAnchorPoint({0.5f, 0});
-    _emojiLv->setPosition({kSlide / 2, above + (kEmojiBgHeight - kEmojiListHeight) / 2});
-    layer->addChild(_emojiLv);
-
-    const int n = g_chatManager ? g_chatManager->getEmojiNum() : ChatManager::kEmojiNum;
-    for (int first = 1; first <= n; first += ChatEmojiCell::kPerRow) {
-        Json entries = Json::array();
-        for (int idx = first; idx < first + ChatEmojiCell::kPerRow && idx <= n; ++idx)
-            entries.push_back({{"idx", idx}, {"res", "ui/chat/Chat_bt_04.png"}});
-        auto cell = platform::ui::create<ChatEmojiCell>(whileAlive([this](int idx) { onEmojiSelected(idx); }), entries);
-        auto item = platform::ui::Layout::create();
-        item->setContentSize({kEmojiListWidth, cell->getContentSize().height});
-        item->addChild(cell);
-        _emojiLv->pushBackCustomItem(item);
-    }
-    _emojiLv->refreshView();
-
-    // A touch that begins outside the picker's background closes it.
-    layer->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
-        if (type != Widget::TouchEventType::BEGAN || !_emojiBg) return;
-        const auto point = _emojiBg->convertToNodeSpace(sender->getTouchBeganPosition());
-        const auto size = _emojiBg->getContentSize();
-        if (!platform::Rect(0, 0, size.width, size.height).containsPoint(point)) hideEmojiView();
-    }));
+    _emojiView->showPicker();
 }
 
 void ChatDialog::hideEmojiView() {
-    if (!_emojiView) return;
-    _emojiView->setVisible(false);
-    _emojiView->setTouchEnabled(false);
+    if (_emojiView) _emojiView->hidePicker();
 }
 
 void ChatDialog::onEmojiSelected(int n) {

@@ -26,6 +26,7 @@ class EditBox;
 class ListView;
 class Layout;
 }  // namespace platform::ui
+class ChatEmojiPicker;
 class FriendIcon;
 
 class ChatDialog : public platform::ui::Screen<platform::Node>, public ChatWhisperView {
@@ -33,11 +34,8 @@ public:
     static constexpr const char* NAME = "ChatDialog";
     static constexpr const char* kLayout = "ccs/chat/chatFriend.json";
     static constexpr float kSlide = 640, kSlideSeconds = 0.2f;
-    static constexpr size_t kMaxChars = 50;
-    static constexpr int kSendIntervalSeconds = 3;
     static constexpr float kRowGap = 20;
-    static constexpr float kEmojiBgWidth = 615, kEmojiBgHeight = 300;
-    static constexpr float kEmojiListWidth = 550, kEmojiListHeight = 290;
+    static constexpr float kEmojiBgWidth = 615, kEmojiListWidth = 550;
     static constexpr int kTextTitle = 200090, kTextSend = 200089, kTextPlaceholder = 200028,
                          kTextNoFriend = 200032, kTextEmpty = 200035, kTextTooLong = 200036,
                          kTextTooFast = 200037, kTextNotConnected = 200245;
@@ -69,8 +67,7 @@ public:
     const platform::Json& friendDataList() const { return *_friendDataList; }
     int64_t selectedID() const;
     bool isEmojiShowing() const;
-    const std::shared_ptr<platform::ui::Layout>& emojiView() const { return _emojiView; }
-    const std::shared_ptr<platform::ui::ListView>& emojiList() const { return _emojiLv; }
+    std::shared_ptr<ChatEmojiPicker> emojiView() const { return _emojiView; }
 
 private:
     void init() override;
@@ -90,7 +87,5 @@ private:
     int64_t lastSendTime = 0;
     bool _closing = false;
     std::shared_ptr<platform::ui::EditBox> _editbox;
-    std::shared_ptr<platform::ui::Layout> _emojiView;
-    std::shared_ptr<platform::Node> _emojiBg;
-    std::shared_ptr<platform::ui::ListView> _emojiLv;
+    std::shared_ptr<ChatEmojiPicker> _emojiView;
 };

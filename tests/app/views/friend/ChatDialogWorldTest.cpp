@@ -12,6 +12,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_FriendChatMsg.h"
 #include "app/tips/chat/ChatDialog.h"
+#include "app/tips/chat/ChatEmojiPicker.h"
 #include "app/tips/chat/ChatMsgCell1.h"
 #include "app/tips/chat/ChatVoice.h"
 #include "app/tips/chat/FriendIcon.h"
@@ -314,7 +315,7 @@ TEST_F(ChatDialogWorld, ThePickerAppendsTheCodeInBracketsAndHides) {
     type(*d, "look ");
     press(d->part("btnEmoji"));
     ASSERT_TRUE(d->isEmojiShowing());
-    size_t rows = d->emojiList()->getItemCount();
+    size_t rows = d->emojiView()->list()->getItemCount();
     EXPECT_EQ(rows, 4u);
     d->onEmojiSelected(5);
     EXPECT_FALSE(d->isEmojiShowing());
