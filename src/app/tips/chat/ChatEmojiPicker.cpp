@@ -20,7 +20,7 @@ ChatEmojiPicker::ChatEmojiPicker(platform::Size area, platform::Vec2 place, plat
     setTouchEnabled(true);
     setSwallowTouches(true);
 
-    auto bg = platform::Scale9Sprite::create(kBackground);
+    auto bg = platform::Scale9Sprite::create(kPickerBackground);
     bg->setContentSize({width, kBackgroundHeight});
     bg->setAnchorPoint({0.5f, 0});
     bg->setPosition(footCentre);
@@ -39,7 +39,7 @@ ChatEmojiPicker::ChatEmojiPicker(platform::Size area, platform::Vec2 place, plat
     for (int first = 1; first <= n; first += ChatEmojiCell::kPerRow) {
         Json entries = Json::array();
         for (int idx = first; idx < first + ChatEmojiCell::kPerRow && idx <= n; ++idx)
-            entries.push_back({{"idx", idx}, {"res", kButton}});
+            entries.push_back({{"idx", idx}, {"res", kPickerButton}});
         auto cell = platform::ui::create<ChatEmojiCell>(whileAliveForLife([this](int idx) {
                                                             hidePicker();
                                                             if (_onPick) _onPick(idx);

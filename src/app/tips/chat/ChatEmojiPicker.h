@@ -19,8 +19,8 @@ class ListView;
 
 class ChatEmojiPicker : public platform::ScopedNode<platform::ui::Layout> {
 public:
-    static constexpr const char* kBackground = "ui/chat/Chat_bg_04.png";
-    static constexpr const char* kButton = "ui/chat/Chat_bt_04.png";
+    static constexpr const char* kPickerBackground = "ui/chat/Chat_bg_04.png";
+    static constexpr const char* kPickerButton = "ui/chat/Chat_bt_04.png";
     static constexpr float kBackgroundHeight = 300, kListHeight = 290;
 
     // `area`: the layer's size and place in its host, all of it taking touches; the
