@@ -283,16 +283,21 @@ void ChatDialog::onEmojiClicked() {
 
 void ChatDialog::showEmojiView() {
     if (!_emojiView) {
-        // Over the whole dialog, the picker standing just above the input line.
+        // Over the whole screen, the picker standing just above the input line. It goes
+        // into the body under the emoji button, which stays on top: a second tap on it
+        // closes the picker as the first opened it.
+        auto body = part("Panel_Main");
         auto input = part("imgInput");
+        if (!body || !root()) return;
+        const platform::Vec2 origin = body->getPosition();
         const float above =
-            input && root()
-                ? root()->convertToNodeSpace(input->convertToWorldSpace({0, input->getContentSize().height})).y + 10
-                : 180.f;
-        _emojiView = std::make_shared<ChatEmojiPicker>(platform::Size(kSlide, 960), platform::Vec2(0, 0),
+            input ? root()->convertToNodeSpace(input->convertToWorldSpace({0, input->getContentSize().height})).y + 10
+                  : 180.f;
+        _emojiView = std::make_shared<ChatEmojiPicker>(platform::Size(kSlide, 960), platform::Vec2(-origin.x, -origin.y),
                                                        platform::Vec2(kSlide / 2, above), kEmojiBgWidth,
                                                        kEmojiListWidth, whileAlive([this](int n) { onEmojiSelected(n); }));
-        if (root()) root()->addChild(_emojiView, 999);
+        body->addChild(_emojiView, kPickerZ);
+        if (auto button = part("btnEmoji")) button->setLocalZOrder(kPickerZ + 1);
     }
     _emojiView->showPicker();
 }

@@ -36,6 +36,7 @@ public:
     static constexpr float kSlide = 640, kSlideSeconds = 0.2f;
     static constexpr float kRowGap = 20;
     static constexpr float kEmojiBgWidth = 615, kEmojiListWidth = 550;
+    static constexpr int kPickerZ = 999;
     static constexpr int kTextTitle = 200090, kTextSend = 200089, kTextPlaceholder = 200028,
                          kTextNoFriend = 200032, kTextEmpty = 200035, kTextTooLong = 200036,
                          kTextTooFast = 200037, kTextNotConnected = 200245;

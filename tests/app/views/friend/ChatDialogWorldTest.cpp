@@ -320,11 +320,22 @@ TEST_F(ChatDialogWorld, ThePickerAppendsTheCodeInBracketsAndHides) {
     d->onEmojiSelected(5);
     EXPECT_FALSE(d->isEmojiShowing());
     EXPECT_EQ(d->editBox()->getText(), "look [" + g_chatManager->getEmojiText(5) + "]");
-    // Shown again it is the same picker; a touch outside its background hides it.
+    // Shown again it is the same picker; a touch outside its background hides it, and so
+    // does a second tap on the emoji button, which stays above it.
     auto picker = d->emojiView();
     press(d->part("btnEmoji"));
     EXPECT_EQ(d->emojiView(), picker);
     ASSERT_TRUE(harness().tap(platform::Vec2{320, 940}));
+    EXPECT_FALSE(d->isEmojiShowing());
+    press(d->part("btnEmoji"));
+    ASSERT_TRUE(d->isEmojiShowing());
+    press(d->part("btnEmoji"));
+    EXPECT_FALSE(d->isEmojiShowing());
+    // Behind the picker the dialog's close button takes no touch.
+    press(d->part("btnEmoji"));
+    ASSERT_TRUE(harness().tap(*d->part("btnClose")));
+    settle();
+    EXPECT_TRUE(dialog());
     EXPECT_FALSE(d->isEmojiShowing());
 }
 
