@@ -10,6 +10,7 @@
 #include "app/tips/ChooseTip.h"
 #include "app/tips/CommentTip.h"
 #include "app/tips/CorsairCampTip.h"
+#include "app/tips/chat/ChatDialog.h"
 #include "app/tips/FindResourceTip.h"
 #include "app/tips/GiftCodeTips.h"
 #include "app/tips/ChargeRebate/ChargeRebateTips.h"
@@ -341,4 +342,6 @@ void installTipOpeners() {
     DungeonOverViewTip::installOpener();
     // The camp choice of the pirate boss and of the league.
     CorsairCampTip::installOpener();
+    // The private chat, in the tip manager's holder layer.
+    ChatDialog::installOpener();
 }
