@@ -269,6 +269,8 @@ NAMED = {
     "bg/activity_023.png": ("background", (640, 1136)),
     "ui/activity/activity_024.png": ("panel", (640, 411)),
     "ui/activity/activity_021.png": ("arrow", (28, 28)),
+    # The monthly fund: the dimming over a reward taken.
+    "ui/activity/activity_mask.png": ("mask", (90, 90)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -382,6 +384,12 @@ ICON_WORDS = {
     # The places of a team's effects in an item's details, first to fifth.
     "ui/team/team_1006.png": "1", "ui/team/team_1007.png": "2", "ui/team/team_1008.png": "3",
     "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
+    # The funds: the monthly fund's title (its multiple), preview, top-up and bought marks,
+    # the help mark and the stamp over a reward taken.
+    "ui/activity/activity_096.png": "\u00d720 Fund", "ui/activity/activity_097.png": "Preview",
+    "ui/activity/activity_098.png": "Top up", "ui/activity/activity_099.png": "Top up",
+    "ui/activity/activity_079.png": "Bought", "ui/activity/activity_help.png": "?",
+    "ui/activity/activity_taken.png": "Taken",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
