@@ -42,6 +42,7 @@ constexpr const char* kWelfareTable = "activitydailyfundall";
 // The labels a rich label takes the place of: the buyers, the player's VIP, the VIP needed.
 constexpr const char* kRichAt[3] = {"lbl_0", "lbl_7", "lbl_8"};
 constexpr float kRichSizes[3] = {22, 22, 18};
+constexpr float kRichWidths[3] = {560, 380, 380};
 constexpr const char* kTabs[2] = {"btnTab1", "btnTab2"};
 constexpr float kRedPointAt[2] = {140, 46};
 
@@ -109,7 +110,7 @@ void OpenServiceFund::init() {
         at->setString("");
         RichLabel::Params params;
         params.fontSize = kRichSizes[i];
-        params.dimensions = {kRichWidth, 0};
+        params.dimensions = {kRichWidths[i], 0};
         _rich[i] = RichLabel::create(params);
         _rich[i]->setName(std::string(kRichAt[i]) + "_rich");
         _rich[i]->setPosition(at->getPosition());
@@ -281,6 +282,8 @@ void OpenServiceFund::updateRedPoint() {
         if (!_redPoints[i]) _redPoints[i] = lazy::addRedPoint(tab, {kRedPointAt[0], kRedPointAt[1]});
         if (_redPoints[i]) _redPoints[i]->setVisible(lit[i]);
         tab->setTitleText(texts::get(i == 0 ? kTextTab1 : kTextTab2));
+        // The shown tab's caption stands out.
+        tab->setTitleColor(static_cast<int>(i) + 1 == _tab ? platform::Color3B(255, 210, 60) : platform::Color3B::white());
     }
     if (g_clientDB && g_clientDB->getCtrlCfgBtName(kNoSecondTab)) {
         show(kTabs[1], false);

@@ -44,7 +44,7 @@ public:
                          kTextGoBuy = 203863;
     static constexpr int kTextDialogTitle = 112018, kTextDiamondsShort = 112019, kTextLater = 112020,
                          kTextTopUp = 112021;
-    static constexpr float kListHeight = 390, kCellHeight = 140, kTabShift = 100, kRichWidth = 380;
+    static constexpr float kListHeight = 390, kCellHeight = 140, kTabShift = 100;
     static constexpr int kMaxShownBuyers = 9999;
 
     explicit OpenServiceFund(platform::Json entry);
