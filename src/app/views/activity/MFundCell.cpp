@@ -9,6 +9,16 @@ using platform::Json;
 
 MFundCell::MFundCell() { setName("MFundCell"); }
 
+std::vector<std::vector<Json>> MFundCell::groupsOf(const Json* rows, size_t size) {
+    std::vector<std::vector<Json>> groups;
+    if (!rows || !rows->is_array() || size == 0) return groups;
+    for (const Json& row : *rows) {
+        if (groups.empty() || groups.back().size() == size) groups.emplace_back();
+        groups.back().push_back(row);
+    }
+    return groups;
+}
+
 void MFundCell::setData(const std::vector<Json>& rows) {
     _cells.clear();
     for (int i = 0; i < kPlaces; ++i) {

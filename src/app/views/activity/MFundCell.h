@@ -2,6 +2,7 @@
 // One list row of the monthly fund's claim node (layout ccs/activity/MFundCell.json): up
 // to five reward cells (MFundCellNode) in ProjectNode_1 to ProjectNode_5; a place without
 // a row stays empty. A claim in any of them asks the claim node to redraw.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     const char* kind() const override { return "MFundCell"; }
 
     void setData(const std::vector<platform::Json>& rows);
+    // The rows in groups of `size` (the last one shorter), in order.
+    static std::vector<std::vector<platform::Json>> groupsOf(const platform::Json* rows, size_t size);
     void setDelegate(std::function<void()> refresh) { _refresh = std::move(refresh); }
     void updateView() {
         if (_refresh) _refresh();

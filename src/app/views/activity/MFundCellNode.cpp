@@ -24,6 +24,19 @@ constexpr float kRedPointAt[2] = {100, 120};
 
 MFundCellNode::MFundCellNode() { setName("MFundCellNode"); }
 
+void MFundCellNode::showReward(platform::Node& holder, const Json& row, bool infoOnTouch) {
+    holder.removeAllChildren();
+    auto icon = c_Base::createNode_ccs("c_Icon");
+    if (!icon) return;
+    icon->setName("icon");
+    holder.addChild(icon);
+    if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
+        view->setItemId(JsonField::wholeOr(row, "objId", 0), c_Icon::ShowNoName);
+        view->setCount(static_cast<double>(JsonField::wholeOr(row, "objNum", 0)));
+        if (infoOnTouch) view->enableIconClick();
+    }
+}
+
 int64_t MFundCellNode::state() const { return JsonField::wholeOr(_row, "state", 0); }
 
 bool MFundCellNode::hasRedPoint() const { return _redPoint && _redPoint->isVisible(); }
@@ -31,17 +44,7 @@ bool MFundCellNode::hasRedPoint() const { return _redPoint && _redPoint->isVisib
 void MFundCellNode::setData(const Json& row) {
     _row = row;
     setText("Text_1", texts::get(kTextDay, JsonField::wholeOr(_row, "days", 0)));
-    if (auto holder = part("ProjectNode_1")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setName("icon");
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(JsonField::wholeOr(_row, "objId", 0), c_Icon::ShowNoName);
-                view->setCount(static_cast<double>(JsonField::wholeOr(_row, "objNum", 0)));
-            }
-        }
-    }
+    if (auto holder = part("ProjectNode_1")) showReward(*holder, _row, false);
     const int64_t s = state();
     show("Image_2", s == 2);
     show("Image_3", s == 2);

@@ -29,6 +29,10 @@ public:
     void onTouched();
     void onSvrCallback();
 
+    // The icon of a fund row's reward (`objId`, `objNum`) in `holder`, without its name;
+    // with `infoOnTouch` a touch opens the reward's information.
+    static void showReward(platform::Node& holder, const platform::Json& row, bool infoOnTouch);
+
     const platform::Json& row() const { return _row; }
     int64_t state() const;
     bool hasRedPoint() const;

@@ -38,10 +38,7 @@ void MFundNode2::setData(const Json& record) {
     if (!list) return;
     list->removeAllItems();
     _rows.clear();
-    const Json* cfg = JsonField::find(record, "cfg");
-    std::vector<Json> group;
-    auto flush = [&] {
-        if (group.empty()) return;
+    for (const std::vector<Json>& group : MFundCell::groupsOf(JsonField::find(record, "cfg"), kPerRow)) {
         auto item = platform::ui::Widget::create();
         item->setContentSize({list->getContentSize().width, kRowHeight});
         auto cell = platform::ui::create<MFundCell>();
@@ -50,14 +47,7 @@ void MFundNode2::setData(const Json& record) {
         item->addChild(cell);
         list->pushBackCustomItem(item);
         _rows.push_back(cell);
-        group.clear();
-    };
-    if (cfg && cfg->is_array())
-        for (const Json& row : *cfg) {
-            group.push_back(row);
-            if (static_cast<int>(group.size()) == kPerRow) flush();
-        }
-    flush();
+    }
     list->doLayout();
     _scrolledToEnd = JsonField::wholeOr(record, "days", 0) > kScrollPastDay;
     if (_scrolledToEnd) list->jumpToBottom();

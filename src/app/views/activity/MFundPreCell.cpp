@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
+#include "app/views/activity/MFundCellNode.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Screen.h"
@@ -29,16 +28,6 @@ void MFundPreCell::setData(const std::vector<Json>& rows) {
         if (auto day = platform::ui::findPart<platform::ui::Text>(reward, "Text_4", kind()))
             day->setString(texts::get(kTextDay, JsonField::wholeOr(row, "days", 0)));
         auto holder = platform::ui::findPart<platform::Node>(reward, "ProjectNode_1", kind());
-        if (!holder) continue;
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setName("icon");
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(JsonField::wholeOr(row, "objId", 0), c_Icon::ShowNoName);
-                view->setCount(static_cast<double>(JsonField::wholeOr(row, "objNum", 0)));
-                view->enableIconClick();
-            }
-        }
+        if (holder) MFundCellNode::showReward(*holder, row, true);
     }
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Border/Big.h"
+#include "app/views/activity/MFundCell.h"
 #include "app/views/activity/MFundPreCell.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
@@ -41,9 +42,7 @@ void MFundPreTips::setData(const Json& rows) {
     if (!list) return;
     list->removeAllItems();
     _rows.clear();
-    std::vector<Json> group;
-    auto flush = [&] {
-        if (group.empty()) return;
+    for (const std::vector<Json>& group : MFundCell::groupsOf(&rows, kPerRow)) {
         auto item = platform::ui::Widget::create();
         item->setContentSize({list->getContentSize().width, kRowHeight});
         auto cell = platform::ui::create<MFundPreCell>();
@@ -51,13 +50,6 @@ void MFundPreTips::setData(const Json& rows) {
         item->addChild(cell);
         list->pushBackCustomItem(item);
         _rows.push_back(cell);
-        group.clear();
-    };
-    if (rows.is_array())
-        for (const Json& row : rows) {
-            group.push_back(row);
-            if (static_cast<int>(group.size()) == kPerRow) flush();
-        }
-    flush();
+    }
     list->doLayout();
 }

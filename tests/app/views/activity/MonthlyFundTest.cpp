@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FundWorld.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/activity/MFundCell.h"
 #include "app/views/activity/MFundCellNode.h"
@@ -38,14 +38,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-// Changes the activity blocks of a new role in the copied world folder (the "dailyDB" of
-// its extended role reply) before the world starts.
-void editDaily(const std::string& folder, const std::function<void(Json& daily)>& edit) {
-    const std::string file = folder + "acts/roleInfoEx.json";
-    Json reply = Json::parse(std::ifstream(file));
-    edit(reply["data"]["dailyDB"]);
-    std::ofstream(file) << reply.dump();
-}
 
 constexpr int64_t kAct = 112;
 // 2099-12-31 23:59:59 UTC, the sample sale's end.
@@ -56,7 +48,7 @@ protected:
     MonthlyFundTest()
         : ViewWorldFixture(
               [this](Json&) {
-                  editDaily(_folder.path(), [](Json& daily) {
+                  fund_world::editDaily(_folder.path(), [](Json& daily) {
                       daily["activityDB"]["112"] = {{"buy", Json::array({30})}, {"award", Json::array()}};
                   });
               },
@@ -78,9 +70,7 @@ protected:
     // The page at the world's time `now`, its store asked first, on `tab`.
     std::shared_ptr<MonthlyFund> page(int64_t now, int tab = 1) {
         world.server().setServerTime(now);
-        bool done = false;
-        g_svrManager->s_httpRequest("queryDailyDB", [&](const Json&, const std::string&) { done = true; });
-        EXPECT_TRUE(world.pumpUntil([&] { return done; }));
+        EXPECT_TRUE(fund_world::queryDaily(world));
         if (_page) _page->removeFromParent();
         auto entry = g_activityManager->getActivityConfigByID(kAct);
         EXPECT_TRUE(entry);

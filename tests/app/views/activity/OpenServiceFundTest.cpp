@@ -6,13 +6,13 @@
 
 #include <array>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/tips/TipConfirm.h"
+#include "FundWorld.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/activity/OpenServiceFund.h"
 #include "app/views/activity/OpenServiceFundCell.h"
@@ -32,14 +32,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-// Changes the activity blocks of a new role in the copied world folder (the "dailyDB" of
-// its extended role reply) before the world starts.
-void editDaily(const std::string& folder, const std::function<void(Json& daily)>& edit) {
-    const std::string file = folder + "acts/roleInfoEx.json";
-    Json reply = Json::parse(std::ifstream(file));
-    edit(reply["data"]["dailyDB"]);
-    std::ofstream(file) << reply.dump();
-}
 
 constexpr int64_t kAct = 102;
 constexpr int64_t kVipOneExp = 60;
@@ -70,7 +62,7 @@ protected:
                   data["vipDB"]["vipLevel"] = 1;
                   data["vipDB"]["vipExp"] = kVipOneExp;
                   // The world's count of the server's buyers.
-                  editDaily(_folder.path(), [](Json& daily) { daily["fundNum"] = kBuyers; });
+                  fund_world::editDaily(_folder.path(), [](Json& daily) { daily["fundNum"] = kBuyers; });
               },
               {&g_activityManager}) {
         for (const char* name : {ACTIVITY_MSG::TAKE_FUND_REBATE, ACTIVITY_MSG::TAKE_FUND_AWARD})
@@ -78,17 +70,12 @@ protected:
         events.push_back(g_gameContext->addEvt(ActivityPage::eventName(kAct), [this](Json& e) {
             heard.push_back("activity." + std::to_string(JsonField::wholeOr(e["param"], "activity", 0)));
         }));
-        queryDaily();
+        EXPECT_TRUE(fund_world::queryDaily(world));
     }
     ~OpenServiceFundTest() override {
         if (_page) _page->removeFromParent();
     }
 
-    void queryDaily() {
-        bool done = false;
-        g_svrManager->s_httpRequest("queryDailyDB", [&](const Json&, const std::string&) { done = true; });
-        ASSERT_TRUE(world.pumpUntil([&] { return done; }));
-    }
     std::shared_ptr<OpenServiceFund> page() {
         if (_page) _page->removeFromParent();
         auto made = platform::ui::create<OpenServiceFund>(Json{{"activity", kAct}, {"tp", OpenServiceFund::kType}});
