@@ -24,6 +24,7 @@
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/ActivityManager.h"
+#include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
@@ -200,6 +201,22 @@ TEST_F(MonthlyFundTest, AfterTheEndTheBoughtFundPaysDayByDayFiveToARowAndADueRew
     EXPECT_EQ(taken->state(), MonthlyFund::Taken);
     EXPECT_TRUE(taken->part("Image_2")->isVisible());
     EXPECT_FALSE(taken->hasRedPoint());
+    // A reward not yet due opens its information and takes the next touch a moment later.
+    auto seventeenth = again->rows()[3]->cells()[1];
+    const size_t tips = g_sceneManager->getTipsLayer()->getChildrenCount();
+    ASSERT_TRUE(harness().tap(*seventeenth->part("Panel_1")));
+    EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), tips + 1) << "the reward's information";
+    EXPECT_EQ(world.server().requestCount("takeMonthFundAward"), 1u);
+    auto panel = seventeenth->part<platform::ui::Widget>("Panel_1");
+    EXPECT_FALSE(panel->isTouchEnabled());
+    harness().advance(0.2);
+    EXPECT_TRUE(panel->isTouchEnabled());
+    g_sceneManager->getTipsLayer()->removeAllChildren();
+    // The help image opens the fund's help.
+    ASSERT_TRUE(harness().tap(*view->part("Image_2")));
+    EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), 1u) << "the help";
+    g_sceneManager->getTipsLayer()->removeAllChildren();
+    harness().advance(0.5);
     // A top-up redraws the content too.
     Json topup = {{"name", TOPUP_MSG::TOPUP}};
     g_gameContext->dispatchEvt(topup);

@@ -171,13 +171,21 @@ TEST_F(OpenServiceFundTest, BuyingChecksVipThenDiamondsAndOnceBoughtTheRebatesOp
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.server().requestCount("buyFund"), 0u);
 
-    // Diamonds equal to the price buy it.
+    // Diamonds equal to the price buy it; a purchase the world refuses changes nothing.
     g_selfModel->addDiamond(1);
     ASSERT_EQ(storedDiamonds(), 500);
+    world.server().setCannedReply("Activity.buyFund", devserver::Reply::error("activity_fund_already"));
+    view->onBuyFundClicked();
+    ASSERT_TRUE(world.settle());
+    EXPECT_TRUE(shown(*view, "Panel_3"));
+    EXPECT_TRUE(shown(*view, "btnBuyFund"));
+    EXPECT_EQ(storedDiamonds(), 500);
+    world.server().onAct("Activity.buyFund", nullptr);
+    harness().advance(2);  // the refusal's message fades
     view->onBuyFundClicked();
     ASSERT_TRUE(world.settle());
     harness().advance(0.5);
-    EXPECT_EQ(world.server().requestCount("buyFund"), 1u);
+    EXPECT_EQ(world.server().requestCount("buyFund"), 2u);
     EXPECT_EQ(storedDiamonds(), 0);
     EXPECT_FALSE(shown(*view, "Panel_3"));
     EXPECT_TRUE(shown(*view, "Panel_4"));
