@@ -63,6 +63,7 @@ void SignatureLedger::answered(const std::string& account, const std::string& si
         auto it = book->second.entries.find(sign);
         if (it == book->second.entries.end()) return;
         answer.swap(it->second.answer);
+        if (answer) return;  // a retry's answer again: kept already
         std::deque<std::string>& kept = book->second.kept;
         kept.push_back(sign);
         if (kept.size() > kMostAnswersKept) {
