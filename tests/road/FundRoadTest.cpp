@@ -22,6 +22,9 @@ using platform::JsonField;
 
 constexpr int64_t kFund = 102;         // the sample world's new-server fund
 constexpr int64_t kMonthlyFund = 112;  // and its monthly fund
+// The monthly fund's sale counts down to its end by the world's own clock, which the road
+// does not pin: the countdown's digits may differ from the stored picture's.
+constexpr double kCountdown = 0.01;
 
 int indexOf(const ActivityView& hub, int64_t activity) {
     int index = 0;
@@ -78,7 +81,7 @@ TEST_F(Road, TheFundsFromTheHubsStripAndBackToTheCity) {
                          auto page = turnTo<MonthlyFund>(r, kMonthlyFund);
                          ASSERT_TRUE(page) << "the monthly fund page was not built";
                          EXPECT_TRUE(std::dynamic_pointer_cast<MFundNode1>(page->content())) << "the sale runs";
-                     }});
+                     }, true, kCountdown});
     steps.push_back({"i104-fund-back", [](RoadFixture& r) {
                          r.tap("btnReturn", 1, r.content<ActivityView>());
                          EXPECT_TRUE(r.atHome()) << "the hub's return did not lead back to the city";
