@@ -184,9 +184,16 @@ TEST(DevServerHolds, ASignedAddressIsAnsweredOnceAndAStaleOneNotAtAll) {
     const std::string ann = world.server().logIn("ann");
     const int64_t diamonds = role(world, ann)["roleDB"]["diamond"];
     const std::string url = world.signedGameUrl(params("Player", "modifyRoleName", {{"name", "Once"}}).dump(), ann);
-    EXPECT_EQ(code(world.fetch(url)), "success");
+    const Json first = world.fetch(url);
+    EXPECT_EQ(code(first), "success");
+    // The first copy is taken for the client's retry of an answer it did not get.
+    EXPECT_EQ(world.fetch(url)["data"], first["data"]) << "the first answer again";
     for (int i = 0; i < 4; ++i) EXPECT_EQ(code(world.fetch(url)), "common_sign_error") << "copy " << i;
-    EXPECT_EQ(role(world, ann)["roleDB"]["diamond"], diamonds - 100) << "one rename paid for";
+    // The same signature in another query is not the client's retry.
+    const std::string other = world.signedGameUrl(params("Player", "modifyRoleName", {{"name", "Twice"}}).dump(), ann);
+    EXPECT_EQ(code(world.fetch(other)), "success");
+    EXPECT_EQ(code(world.fetch(other + "&guide=1001")), "common_sign_error");
+    EXPECT_EQ(role(world, ann)["roleDB"]["diamond"], diamonds - 200) << "two renames paid for";
 
     // Dated 2001, or more than the window before the account's newest request.
     const std::string roleInfo = params("Player", "roleInfo").dump();
@@ -212,7 +219,8 @@ TEST(DevServerHolds, TheClientsRetryAfterATransportFaultIsAnswered) {
     const std::string url = world.signedGameUrl(params("Player", "modifyRoleName", {{"name", "Again"}}).dump(), ann);
     EXPECT_TRUE(world.fetch(url).is_discarded()) << "no answer came";
     EXPECT_EQ(code(world.fetch(url)), "success") << "the retry is answered";
-    EXPECT_EQ(code(world.fetch(url)), "common_sign_error") << "and answered once";
+    EXPECT_EQ(code(world.fetch(url)), "success") << "its answer sent again once";
+    EXPECT_EQ(code(world.fetch(url)), "common_sign_error") << "and no more";
     EXPECT_EQ(role(world, ann)["roleDB"]["roleName"], "Again");
 }
 
@@ -221,27 +229,50 @@ TEST(DevServerHolds, TheClientsRetryAfterATransportFaultIsAnswered) {
 TEST(DevServerHolds, TheLedgerSendsAnAnswerThatDidNotArriveAgain) {
     SignatureLedger ledger;
     ledger.beginSession("ann", 1000);
-    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0).verdict, SignatureLedger::Verdict::Fresh);
-    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0).verdict, SignatureLedger::Verdict::Copy) << "while it is answered";
+    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0, "q1").verdict, SignatureLedger::Verdict::Fresh);
+    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0, "q1").verdict, SignatureLedger::Verdict::Copy) << "while it is answered";
     ledger.answered("ann", "s1", Reply::success(Json{{"n", 1}}));
     ledger.delivered("ann", "s1", false);
-    const auto again = ledger.claim("ann", 1000, "s1", 0);
-    ASSERT_EQ(again.verdict, SignatureLedger::Verdict::Again);
-    EXPECT_EQ(again.answer->dataText, R"({"n":1})");
+    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0, "q1&guide=3").verdict, SignatureLedger::Verdict::Copy)
+        << "another query around the signature";
+    for (int retry = 0; retry < 2; ++retry) {
+        const auto again = ledger.claim("ann", 1000, "s1", 0, "q1");
+        ASSERT_EQ(again.verdict, SignatureLedger::Verdict::Again) << "until one arrives, " << retry;
+        EXPECT_EQ(again.answer->dataText, R"({"n":1})");
+        ledger.delivered("ann", "s1", false);
+    }
+    ASSERT_EQ(ledger.claim("ann", 1000, "s1", 0, "q1").verdict, SignatureLedger::Verdict::Again);
     ledger.delivered("ann", "s1", true);
-    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0).verdict, SignatureLedger::Verdict::Copy);
+    EXPECT_EQ(ledger.claim("ann", 1000, "s1", 0, "q1").verdict, SignatureLedger::Verdict::Copy);
+
+    // An answer that arrived (as far as the world can tell) is sent once more to a copy.
+    ASSERT_EQ(ledger.claim("ann", 1000, "s9", 0, "q9").verdict, SignatureLedger::Verdict::Fresh);
+    ledger.answered("ann", "s9", Reply::success(Json{{"n", 9}}));
+    ledger.delivered("ann", "s9", true);
+    EXPECT_EQ(ledger.claim("ann", 1000, "s9", 0, "q9").verdict, SignatureLedger::Verdict::Again);
+    ledger.delivered("ann", "s9", true);
+    EXPECT_EQ(ledger.claim("ann", 1000, "s9", 0, "q9").verdict, SignatureLedger::Verdict::Copy);
+    // Only the newest answers wait for a retry.
+    for (size_t i = 0; i <= SignatureLedger::kMostAnswersKept; ++i) {
+        const std::string sign = "k" + std::to_string(i);
+        ASSERT_EQ(ledger.claim("ann", 1000, sign, 0, sign).verdict, SignatureLedger::Verdict::Fresh);
+        ledger.answered("ann", sign, Reply::success());
+        ledger.delivered("ann", sign, true);
+    }
+    EXPECT_EQ(ledger.claim("ann", 1000, "k0", 0, "k0").verdict, SignatureLedger::Verdict::Copy);
+    EXPECT_EQ(ledger.claim("ann", 1000, "k1", 0, "k1").verdict, SignatureLedger::Verdict::Again);
 
     // The window follows the account's own clock; another account has its own.
-    EXPECT_EQ(ledger.claim("ann", 1000 - SignatureLedger::kWindowSeconds - 1, "s2", 0).verdict,
+    EXPECT_EQ(ledger.claim("ann", 1000 - SignatureLedger::kWindowSeconds - 1, "s2", 0, "").verdict,
               SignatureLedger::Verdict::Stale);
-    EXPECT_EQ(ledger.claim("ann", 5000, "s3", 0).verdict, SignatureLedger::Verdict::Fresh);
-    EXPECT_EQ(ledger.claim("ann", 4000, "s4", 0).verdict, SignatureLedger::Verdict::Stale);
-    EXPECT_EQ(ledger.claim("bob", 4000, "s4", 0).verdict, SignatureLedger::Verdict::Fresh);
+    EXPECT_EQ(ledger.claim("ann", 5000, "s3", 0, "").verdict, SignatureLedger::Verdict::Fresh);
+    EXPECT_EQ(ledger.claim("ann", 4000, "s4", 0, "").verdict, SignatureLedger::Verdict::Stale);
+    EXPECT_EQ(ledger.claim("bob", 4000, "s4", 0, "").verdict, SignatureLedger::Verdict::Fresh);
     // A flood of fresh signatures stays bounded: the oldest are refused as stale.
     for (int i = 0; i < int(SignatureLedger::kMostRemembered) + 10; ++i)
-        ASSERT_EQ(ledger.claim("cat", 100 + i / 100, "f" + std::to_string(i), 0).verdict,
+        ASSERT_EQ(ledger.claim("cat", 100 + i / 100, "f" + std::to_string(i), 0, "").verdict,
                   SignatureLedger::Verdict::Fresh) << i;
-    EXPECT_EQ(ledger.claim("cat", 100, "late", 0).verdict, SignatureLedger::Verdict::Stale);
+    EXPECT_EQ(ledger.claim("cat", 100, "late", 0, "").verdict, SignatureLedger::Verdict::Stale);
 }
 
 // The finished tutorial steps come back in every role reply: only the table's, once each.

@@ -302,6 +302,8 @@ NAMED = {
     "ui/activity/activity_066.png": ("panel", (160, 70)),
     # The top-up rebate's light sheet, under the dark text of its description.
     "ui/tips/chargeRebate_sheet.png": ("paper", (470, 220)),
+    # The monthly fund: the dimming over a reward taken.
+    "ui/activity/activity_mask.png": ("mask", (90, 90)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -419,6 +421,11 @@ ICON_WORDS = {
     # The places of a team's effects in an item's details, first to fifth.
     "ui/team/team_1006.png": "1", "ui/team/team_1007.png": "2", "ui/team/team_1008.png": "3",
     "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
+    # The funds: the monthly fund's title (its multiple), preview, top-up and bought marks,
+    # the help mark and the stamp over a reward taken.
+    "ui/activity/activity_096.png": "\u00d720 Fund", "ui/activity/activity_097.png": "Preview",
+    "ui/activity/activity_098.png": "Top up", "ui/activity/activity_099.png": "Top up",
+    "ui/activity/activity_079.png": "Bought", "ui/activity/activity_help.png": "?",
     # The newcomer package's stamp once it is taken.
     "ui/activity/activity_taken.png": "Taken",
 }

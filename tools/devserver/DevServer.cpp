@@ -352,7 +352,7 @@ struct DevServer::Impl {
         const auto steady = std::chrono::duration_cast<std::chrono::seconds>(
                                 std::chrono::steady_clock::now().time_since_epoch())
                                 .count();
-        auto claim = signatures.claim(key, *tm, request.value("sign"), static_cast<int64_t>(steady));
+        auto claim = signatures.claim(key, *tm, request.value("sign"), static_cast<int64_t>(steady), request.rawQuery);
         switch (claim.verdict) {
             case SignatureLedger::Verdict::Fresh:
                 claimed = key;
@@ -559,7 +559,9 @@ struct DevServer::Impl {
     bool waitReal(double seconds) {
         if (!(seconds > 0)) return true;
         std::unique_lock lock(mutex);
-        return !wake.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return stopping; });
+        const uint64_t generation = releaseGeneration;
+        return !wake.wait_for(lock, std::chrono::duration<double>(seconds),
+                              [&] { return stopping || releaseGeneration != generation; });
     }
 
     void hold() {

@@ -35,9 +35,10 @@
 //   names (handed out by its login or registration, see AccountBook); otherwise
 //   "common_offline_outtime";
 // - a signed request is answered once: a copy of one already answered, or one dated too
-//   long before its account's newest, gets "common_sign_error" (see SignatureLedger); the
-//   client's own retry of an answer that did not arrive gets that answer again. A test's
-//   scripted answers are not remembered.
+//   long before its account's newest, gets "common_sign_error" (see SignatureLedger);
+//   the client's own retry (the first copy byte for byte of its whole query) gets the
+//   first answer again, the act not done twice. A test's scripted answers are not
+//   remembered.
 // Options::strict false turns these checks off, for tests of the transport alone.
 //
 // The server runs on threads of its own: handlers are called there, so they must only
@@ -151,11 +152,12 @@ public:
     void setServerList(const platform::Json& reply);
     // A patch archive served under /update/<fileName>, ahead of the world folder's.
     void addPatch(const std::string& fileName, std::string bytes);
-    // Real seconds every answer waits (cut short by stop).
+    // Real seconds every answer waits (cut short by releaseHeld and stop).
     void setDelay(double seconds);
     // The `serverTime` of game replies; nothing returns to the server's clock.
     void setServerTime(std::optional<int64_t> seconds);
-    // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted).
+    // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted)
+    // and of those waiting out setDelay or a reply's delaySeconds (they answer now).
     void releaseHeld();
     // Requests being held or delayed by the script (`neverAnswer`, setDelay, a reply's
     // delaySeconds): every other request the server has is one it is answering now.

@@ -9,12 +9,13 @@ void SignatureLedger::beginSession(const std::string& account, std::optional<int
     std::lock_guard lock(_mutex);
     Account& book = _accounts[account];
     book.entries.clear();
+    book.kept.clear();
     book.newest = tm;
     book.floor = tm ? std::optional<int64_t>(*tm - kWindowSeconds) : std::nullopt;
 }
 
 SignatureLedger::Claim SignatureLedger::claim(const std::string& account, int64_t tm, const std::string& sign,
-                                              int64_t now) {
+                                              int64_t now, const std::string& query) {
     std::lock_guard lock(_mutex);
     Account& book = _accounts[account];
     // The account server's requests come from clients whose clocks differ: the world's
@@ -22,13 +23,16 @@ SignatureLedger::Claim SignatureLedger::claim(const std::string& account, int64_
     const int64_t when = account.empty() ? now : tm;
     if (auto it = book.entries.find(sign); it != book.entries.end()) {
         Entry& entry = it->second;
-        if (entry.answer && !entry.arrived) return {Verdict::Again, entry.answer};
-        return {Verdict::Copy, std::nullopt};
+        if (!entry.answer || entry.query != query || (entry.arrived && entry.resent)) return {Verdict::Copy, std::nullopt};
+        entry.resent = true;
+        return {Verdict::Again, entry.answer};
     }
     if (book.floor && when < *book.floor) return {Verdict::Stale, std::nullopt};
     if (!book.newest || when > *book.newest) book.newest = when;
     book.floor = std::max(book.floor.value_or(*book.newest - kWindowSeconds), *book.newest - kWindowSeconds);
-    book.entries[sign].tm = when;
+    Entry& entry = book.entries[sign];
+    entry.tm = when;
+    entry.query = query;
     prune(book);
     return {Verdict::Fresh, std::nullopt};
 }
@@ -51,11 +55,22 @@ void SignatureLedger::answered(const std::string& account, const std::string& si
     // Every request passes here: the copy is made, and what it replaces let go, outside
     // the lock that all of them share.
     std::optional<Reply> answer = reply;
+    std::optional<Reply> dropped;
     {
         std::lock_guard lock(_mutex);
         auto book = _accounts.find(account);
         if (book == _accounts.end()) return;
-        if (auto it = book->second.entries.find(sign); it != book->second.entries.end()) answer.swap(it->second.answer);
+        auto it = book->second.entries.find(sign);
+        if (it == book->second.entries.end()) return;
+        answer.swap(it->second.answer);
+        if (answer) return;  // a retry's answer again: kept already
+        std::deque<std::string>& kept = book->second.kept;
+        kept.push_back(sign);
+        if (kept.size() > kMostAnswersKept) {
+            if (auto old = book->second.entries.find(kept.front()); old != book->second.entries.end())
+                dropped.swap(old->second.answer);
+            kept.pop_front();
+        }
     }
 }
 
@@ -66,7 +81,8 @@ void SignatureLedger::delivered(const std::string& account, const std::string& s
     if (book == _accounts.end()) return;
     if (auto it = book->second.entries.find(sign); it != book->second.entries.end()) {
         it->second.arrived = it->second.arrived || arrived;
-        if (it->second.arrived) done.swap(it->second.answer);
+        // The one retry an arrived answer allows has been answered.
+        if (it->second.arrived && it->second.resent) done.swap(it->second.answer);
     }
 }
 

@@ -10,18 +10,24 @@
 // opened the session) is stale, and a signature already answered within the window is a
 // copy. Both are refused.
 //
-// A request whose answer was made but did not reach its client (the connection failed
-// while it was written) is the one the client sends again, unchanged, once the player
-// asks to retry: that copy gets the same answer again, without the act being done twice.
-// A request that was not answered (the connection closed first, or the answer was not a
-// reply) is forgotten, so its retry is answered as new. The requests of the account
-// server (no account yet) are remembered by the world's clock instead, as no session
-// dates them.
+// The client's network dialog sends a request whose answer it did not get (the
+// connection failed, or it gave up waiting) again, byte for byte, once the player asks to
+// retry; the world cannot tell whether its answer arrived (one written into a connection
+// the client had already closed looks delivered). So the first copy of an answered
+// request whose whole signed query is the same gets the same answer again, without the
+// act being done twice; any further copy, or a copy with another query around the same
+// signature, is refused. An answer that was not written whole may be sent again until
+// one arrives. A request that was not answered (the connection closed first, or the
+// answer was not a reply) is forgotten, so its retry is answered as new. The requests of
+// the account server (no account yet) are remembered by the world's clock instead, as no
+// session dates them.
 //
 // Bounded: at most kMostRemembered signatures per account, and as many for the account
-// server; the oldest go first and the window's floor rises past them.
+// server; the oldest go first and the window's floor rises past them. Only the last
+// kMostAnswersKept answers of an account are kept for a retry.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,10 +41,11 @@ class SignatureLedger {
 public:
     static constexpr int64_t kWindowSeconds = 600;
     static constexpr size_t kMostRemembered = 4096;
+    static constexpr size_t kMostAnswersKept = 64;
 
     enum class Verdict {
         Fresh,   // answer it, then settle()
-        Again,   // a retry of an answer that did not arrive: send `answer` again
+        Again,   // the client's retry of an answered request: send `answer` again
         Stale,   // dated before the window
         Copy,    // answered already (or being answered)
     };
@@ -51,9 +58,11 @@ public:
     // opened without a request): what the session before it sent is forgotten.
     void beginSession(const std::string& account, std::optional<int64_t> tm);
     // Looks the request up, and remembers a fresh one as being answered. `account` is
-    // empty for the account server's requests, which `now` dates (a clock that only goes forward).
-    Claim claim(const std::string& account, int64_t tm, const std::string& sign, int64_t now);
-    // The answer of a claimed request: kept for a retry until it was delivered.
+    // empty for the account server's requests, which `now` dates (a clock that only goes
+    // forward); `query` is the request's whole query as received.
+    Claim claim(const std::string& account, int64_t tm, const std::string& sign, int64_t now,
+                const std::string& query);
+    // The answer of a claimed request: kept for one retry.
     void answered(const std::string& account, const std::string& sign, const Reply& reply);
     // Whether the answer reached its client.
     void delivered(const std::string& account, const std::string& sign, bool arrived);
@@ -63,13 +72,16 @@ public:
 private:
     struct Entry {
         int64_t tm = 0;
+        std::string query;
         std::optional<Reply> answer;
         bool arrived = false;
+        bool resent = false;
     };
     struct Account {
         std::optional<int64_t> floor;  // the oldest time still taken
         std::optional<int64_t> newest;
         std::map<std::string, Entry> entries;  // by signature
+        std::deque<std::string> kept;          // the signatures whose answers are kept, oldest first
     };
     static void prune(Account& account);
 
