@@ -594,7 +594,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                # The guild war's help button.
                "ui/guild/guild_war_help.png": "?",
                # The relic enhance screen's empty material places.
-               "ui/holy/holy_add.png": "+"}
+               "ui/holy/holy_add.png": "+",
+               # The praise page's claim button, which has no caption of its own.
+               "ui/activity/activity_praise_up.png": "Praise", "ui/activity/activity_praise_down.png": "Praise"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
