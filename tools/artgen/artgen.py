@@ -387,6 +387,9 @@ ICON_WORDS = {
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
 # icons get theirs from the catalogue).
 FILE_KINDS = {
+    # The praise page's stars, the share dialog's steps and places, the public account's news.
+    "ui/activity/activity_five_star.png": "star", "ui/activity/activity_share_step.png": "bubble",
+    "ui/activity/activity_share_place.png": "people", "ui/activity/activity_public_code.png": "megaphone",
     "ui/setting/set_icon_02.png": "note", "ui/setting/set_icon_03.png": "speaker",
     "ui/setting/set_icon_06.png": "megaphone", "ui/setting/set_icon_07.png": "headset",
     "ui/setting/set_icon_08.png": "forbid",

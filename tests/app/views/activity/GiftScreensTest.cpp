@@ -26,8 +26,10 @@ using platform::Json;
 
 class GiftScreens : public ActivityScreens {
 protected:
+    // The page where the hub shows it: over the whole page area, the footer hidden.
     template <class Page>
     std::shared_ptr<Page> place(Json entry) {
+        if (auto foot = _city->foot()) foot->setVisible(false);
         auto page = platform::ui::create<Page>(std::move(entry));
         _city->getContentLayer()->addChild(page);
         page->updateView();
