@@ -4,16 +4,13 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
@@ -35,21 +32,14 @@ Activity10::Activity10(Json entry) : ActivityPage(std::move(entry)) {
 }
 
 void Activity10::init() {
-    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    ActivityListPage::addBackground(*this, extra);
-    if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
+    ActivityListPage::standOnBackground(*this, part("Panel"));
     setText("lblTimeTitle", texts::get(kTextTimeTitle));
     setText("lblDesc2", texts::get(kTextDesc2));
     setText("lblCodeTitle", texts::get(kTextCodeTitle));
     setText("btnDraw", texts::get(kTextDraw));
     if (auto draw = part<platform::ui::Widget>("btnDraw")) lazy::scaleBtn(draw, 1.1f);
     onClick("btnDraw", [this] { onDrawClicked(); });
-    if (auto holder = part("Panel_Effect"))
-        if (auto effect = getAnim("scene", kEffect)) {
-            effect->setName("effect");
-            effect->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
-            holder->addChild(effect);
-        }
+    ActivityListPage::playEffect(part("Panel_Effect"), kEffect);
 }
 
 std::string Activity10::getFormatTime(const std::string& time) {

@@ -9,7 +9,6 @@
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
@@ -33,9 +32,7 @@ FiveStarPraise::FiveStarPraise(Json entry) : ActivityPage(std::move(entry)) {
 }
 
 void FiveStarPraise::init() {
-    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    ActivityListPage::addBackground(*this, extra);
-    if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
+    ActivityListPage::standOnBackground(*this, part("Panel"));
     setText("lblDraw", texts::get(kTextTaken));
     if (auto praise = part<platform::ui::Widget>("btnPraise")) lazy::scaleBtn(praise, 1.1f);
     onClick("btnPraise", [this] { onPraiseClicked(); });

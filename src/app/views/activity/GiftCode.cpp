@@ -7,7 +7,6 @@
 #include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
 #include "engine/StringHelper.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/EditBox.h"
@@ -31,9 +30,7 @@ GiftCode::GiftCode(Json entry) : ActivityPage(std::move(entry)) {
 GiftCode::~GiftCode() = default;
 
 void GiftCode::init() {
-    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    ActivityListPage::addBackground(*this, extra);
-    if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
+    ActivityListPage::standOnBackground(*this, part("Panel"));
     setText("lblTitle1", texts::get(kTextTitle1));
     setText("lblTitle2", texts::get(kTextTitle2));
     setText("btnOK", texts::get(kTextOK));

@@ -4,7 +4,6 @@
 
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
-#include "launcher/LauncherConfig.h"
 
 using platform::Json;
 
@@ -20,7 +19,5 @@ WXPublicNumber::WXPublicNumber(Json entry) : ActivityPage(std::move(entry)) {
 }
 
 void WXPublicNumber::init() {
-    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    ActivityListPage::addBackground(*this, extra);
-    if (auto panel = part("Panel")) panel->setPosition({panel->getPosition().x, panel->getPosition().y + extra / 2});
+    ActivityListPage::standOnBackground(*this, part("Panel"));
 }

@@ -26,6 +26,14 @@ using platform::Json;
 
 class GiftScreens : public ActivityScreens {
 protected:
+    static Json webGiftCode() {
+        return {{"activity", 10},
+                {"tp", Activity10::kType},
+                {"name", "Web gift code"},
+                {"prompt", "Take your own code once you reach level 20."},
+                {"start_time", "20260101000000"},
+                {"to_end_time", "20270131235959"}};
+    }
     // The page where the hub shows it: over the whole page area, the footer hidden.
     template <class Page>
     std::shared_ptr<Page> place(Json entry) {
@@ -47,22 +55,12 @@ TEST_F(GiftScreens, TheGiftCodePageWithACodeTyped) {
 
 TEST_F(GiftScreens, TheWebGiftCodePageWithItsCode) {
     g_activityManager->setValue("activityDB", Json{{"10", {{"webGiftCode", "W10001"}}}});
-    place<Activity10>(Json{{"activity", 10},
-                           {"tp", Activity10::kType},
-                           {"name", "Web gift code"},
-                           {"prompt", "Take your own code once you reach level 20."},
-                           {"start_time", "20260101000000"},
-                           {"to_end_time", "20270131235959"}});
+    place<Activity10>(webGiftCode());
     EXPECT_TRUE(looksLike("activity_web_gift_code"));
 }
 
 TEST_F(GiftScreens, TheWebGiftCodePageBeforeTheTake) {
-    place<Activity10>(Json{{"activity", 10},
-                           {"tp", Activity10::kType},
-                           {"name", "Web gift code"},
-                           {"prompt", "Take your own code once you reach level 20."},
-                           {"start_time", "20260101000000"},
-                           {"to_end_time", "20270131235959"}});
+    place<Activity10>(webGiftCode());
     EXPECT_TRUE(looksLike("activity_web_gift_take"));
 }
 
