@@ -96,6 +96,8 @@ constexpr Row kRows[] = {
     // 1800 and its sub-entries 1801 to 1806 (the tab names the activity to open on).
     {"activity", 18, "ActivityView", 1800, "header1", "show", "hide"},
     {"friend", 15, "FriendView", 1500, "header1", "show", "show"},
+    // The mail box: no control opens it yet; the row waits for its entry.
+    {"mail", 31, "MailView", 3100, "header1", "show", "show"},
 };
 
 }  // namespace

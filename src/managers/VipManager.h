@@ -22,6 +22,8 @@ public:
     // The column's value in the VIP row of `vipLevel` (the player's when none is given),
     // the row whose id is the level + 1; 0 when the row or the value is absent.
     static int64_t getCountByType(std::string_view column, std::optional<int64_t> vipLevel = std::nullopt);
+    // The gold mine's paid digs at the player's VIP level.
+    static int64_t getMoneyTreeBuyTimes() { return getCountByType("moneyTreeBuyTimes"); }
 };
 
 extern std::unique_ptr<VipManager> g_vipManager;

@@ -11,6 +11,7 @@
 #include "devserver/ActTable.h"
 #include "devserver/ActivityAnswers.h"
 #include "support/SourceTree.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -59,34 +60,43 @@ protected:
     ActivityAnswers answers;
 };
 
-TEST_F(ActivityAnswersTest, TheGoldMineDigsFreeOnceADayThenForDiamondsAndItsBoxPaysTheGoldOfSixRounds) {
-    Json state = role(200);
-    Reply first = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); });
-    ASSERT_EQ(first.code, "success");
-    EXPECT_EQ(dataOf(first)["dropData"], Json::array()) << "the free dig finds nothing";
-    EXPECT_EQ(dataOf(first)["diamondExpend"], 0);
-    for (int dig = 2; dig <= ActivityAnswers::kDigsADay; ++dig) {
-        Reply paid = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); });
-        ASSERT_EQ(paid.code, "success") << dig;
-        EXPECT_EQ(dataOf(paid)["diamondExpend"], ActivityAnswers::kDigPrice);
+TEST_F(ActivityAnswersTest, TheGoldMineDigsThreeTimesFreeThenTheVipAllowanceForDiamondsAndItsBoxPaysTheGoldOfSixRounds) {
+    // VIP 2 may dig twice more (Vip.json), at the costCount prices of type 801 (10, then 20).
+    Json state = role(200, 2);
+    for (int dig = 1; dig <= 3; ++dig) {
+        Reply free = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); });
+        ASSERT_EQ(free.code, "success") << dig;
+        EXPECT_EQ(dataOf(free)["dropData"], Json::array()) << "a free dig finds nothing";
+        EXPECT_EQ(dataOf(free)["diamondExpend"], 0);
+    }
+    for (const int64_t price : {10, 20}) {
+        Reply paid = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + 10 + price); });
+        ASSERT_EQ(paid.code, "success") << price;
+        EXPECT_EQ(dataOf(paid)["diamondExpend"], price);
         EXPECT_EQ(dataOf(paid)["dropData"][0]["objectCount"], ActivityAnswers::kDigGold);
     }
-    EXPECT_EQ(of(state, "diamond"), 200 - 4 * ActivityAnswers::kDigPrice);
-    EXPECT_EQ(of(state, "gold"), 100 + 4 * ActivityAnswers::kDigGold);
-    refused(state, {{Json(), "activity_goldmine_max"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 9); });
+    EXPECT_EQ(of(state, "diamond"), 200 - 30);
+    EXPECT_EQ(of(state, "gold"), 100 + 2 * ActivityAnswers::kDigGold);
+    refused(state, {{Json(), "activity_goldmine_max"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 99); });
     refused(state, {{Json(), "activity_goldmine_round"}}, [&](Json& s, const Json&) { return answers.takeGoldMineBox(s, kNoon); });
 
+    // The next day counts afresh; the sixth round readies the box, and digging goes on
+    // while it waits (the page offers no way to it).
     ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + kDay); }).code, "success");
-    EXPECT_EQ(of(state, "diamond"), 120) << "the next day's first dig is free again";
+    EXPECT_EQ(of(state, "diamond"), 170) << "the next day's first dig is free again";
+    Reply waiting = on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon + kDay + 1); });
+    ASSERT_EQ(waiting.code, "success");
+    EXPECT_EQ(dataOf(waiting)["goldMineDB"]["digRound"], ActivityAnswers::kBoxRounds);
     Reply box = on(state, [&](Json& s) { return answers.takeGoldMineBox(s, kNoon + kDay); });
     ASSERT_EQ(box.code, "success");
-    EXPECT_EQ(dataOf(box)["goldAccu"], 6 * ActivityAnswers::kDigGold);
-    EXPECT_EQ(of(state, "gold"), 100 + 10 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(dataOf(box)["goldAccu"], 7 * ActivityAnswers::kDigGold);
+    EXPECT_EQ(of(state, "gold"), 100 + 9 * ActivityAnswers::kDigGold);
     EXPECT_EQ(dataOf(box)["goldMineDB"]["digRound"], 0);
+    EXPECT_EQ(dataOf(box)["goldMineDB"]["digAccu"], 0);
 
-    Json poor = role(0);
-    ASSERT_EQ(on(poor, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");
-    refused(poor, {{Json(), "role_diamond_not_enough"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 1); });
+    Json poor = role(0, 1);
+    for (int dig = 1; dig <= 3; ++dig) ASSERT_EQ(on(poor, [&](Json& s) { return answers.digGoldMine(s, kNoon + dig); }).code, "success");
+    refused(poor, {{Json(), "role_diamond_not_enough"}}, [&](Json& s, const Json&) { return answers.digGoldMine(s, kNoon + 9); });
 }
 
 TEST_F(ActivityAnswersTest, TheFundIsBoughtOnceAndItsStepsPayOnceEachWhenReached) {
@@ -228,6 +238,13 @@ TEST_F(ActivityAnswersTest, ConfigurationRowsAreClaimedOnTheirDayAndExchangesTak
     refused(state, {{{{"actID", 1}}, "activity_vip_gift_none"}},
             [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
     state["vipDB"]["vipLevel"] = 1;
+    refused(state, {{{{"actID", 1}}, "activity_check_topup"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    daily(state)["activityDB"]["1"]["topupTime"] = kNoon - kDay;  // a top-up, but yesterday's
+    daily(state)["activityDB"]["1"]["topupNum"] = 6;
+    refused(state, {{{{"actID", 1}}, "activity_check_topup"}},
+            [&](Json& s, const Json& p) { return answers.checkVip(s, p, rows, kNoon); });
+    daily(state)["activityDB"]["1"]["topupTime"] = kNoon - 60;
     ASSERT_EQ(on(state, [&](Json& s) { return answers.checkVip(s, {{"actID", 1}}, rows, kNoon); }).code, "success");
     EXPECT_EQ(of(state, "diamond"), 20) << "the VIP row's diamonds";
 
@@ -322,20 +339,20 @@ TEST_F(ActivityAnswersTest, TopUpTiersPraiseWebCodesAndPromoterCodesPayOnceWhenE
     refused(state, {{{{"actID", 10}}, "activity_award_dup"}},
             [&](Json& s, const Json& p) { return answers.takeWebGiftCode(s, p, kNoon); });
 
-    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, kNoon); };
+    const auto claim = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, rows, kNoon); };
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, claim);
     const std::string own = daily(state)["promotionDB"]["code"].get<std::string>();
     refused(state,
             {{{{"actID", 9}, {"friendCode", own}}, "activity_giftcode_invalid"},
              {{{"actID", 9}, {"friendCode", "../x"}}, "activity_giftcode_format"}},
-            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
-    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, kNoon); });
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); });
+    Reply bound = on(state, [&](Json& s) { return answers.bindPromoterCode(s, {{"actID", 9}, {"friendCode", "P20002"}}, rows, kNoon); });
     ASSERT_EQ(bound.code, "success");
     EXPECT_EQ(dataOf(bound)["promotionDB"]["friendCode"], "P20002");
     refused(state, {{{{"actID", 9}, {"friendCode", "P30003"}}, "activity_award_dup"}},
-            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, kNoon); });
+            [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); });
     ASSERT_EQ(on(state, [&](Json& s) { return claim(s, {{"giftID", 50}, {"actID", 9}}); }).code, "success");
-    EXPECT_EQ(of(state, "gold"), 100 + ActivityAnswers::kNewcomerGold);
+    EXPECT_EQ(of(state, "gold"), 100 + 20000) << "the package's gold";
     refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, claim);
 }
 
@@ -619,13 +636,164 @@ TEST_F(ActivityAnswersTest, CheckInsRunAlongTheirThirtyDayCycleAndAChoiceRowPays
     }
     // The VIP rows along the same cycle.
     state["vipDB"]["vipLevel"] = 1;
-    daily(state)["activityDB"]["9"] = {{"checkVip", 30}, {"vipTime", kNoon - kDay}};
+    daily(state)["activityDB"]["9"] = {{"checkVip", 30}, {"vipTime", kNoon - kDay}, {"topupTime", kNoon}, {"topupNum", 6}};
     Json s = state;
     Reply vip = answers.checkVip(s, act, config, kNoon);
     ASSERT_EQ(vip.code, "success");
     EXPECT_EQ(dataOf(vip)["dropData"][0]["objectCount"], 2001) << "row 1 after the 30th";
 }
 
+// The sample rows of the list pages of types 11 to 14, claimed as their pages claim them:
+// each pays once what its row names (a choice only the entry chosen, a choice of four by
+// the entry's position in the offer of groups 1 to 4), and is refused, changing nothing,
+// while not earned, when taken, or when its choice names no entry of the offer.
+TEST_F(ActivityAnswersTest, TheListPagesSampleRowsPayOnceWhatTheirPagesClaim) {
+    Json rows = config();
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.digGoldMine(s, kNoon); }).code, "success");  // makes the blocks
+    const auto blocks = [&]() -> Json& { return daily(state)["activityDB"]; };
+    blocks()["11"] = {{"1", {{"awardNum", 0}, {"objects", {{"41202", 4}}}}}, {"2", {{"objects", {{"41202", 10}}}}}};
+    blocks()["12"] = {{"accu", 250}};
+    blocks()["13"] = {{"complete", {{"100", 5}, {"299", 1}}}};
+    blocks()["14"] = {{"complete", {{"1", {{"s", 2}}}, {"2", {{"s", 1}}}, {"3", {{"s", 0}}}}}};
+    using Claim = Reply (ActivityAnswers::*)(Json&, const Json&, const Json&, int64_t) const;
+    const auto by = [&](Claim claim) { return [&, claim](Json& s, const Json& p) { return (answers.*claim)(s, p, rows, kNoon); }; };
+    const Claim use = &ActivityAnswers::takeUserTimeAward, total = &ActivityAnswers::takeTopupAccuAwardMultiple,
+                once = &ActivityAnswers::takeTopupOnceAward, days = &ActivityAnswers::takeTopupOnceGreaterAndTimeAward;
+    struct Case {
+        Claim claim;
+        Json params;
+        const char* code;
+    };
+    for (const Case& c : std::vector<Case>{
+             {use, {{"actID", 11}, {"joinID", 1}}, "activity_award_not_reached"},              // 4 of 5 drunk
+             {use, {{"actID", 11}, {"joinID", 2}}, "activity_join_choose"},
+             {use, {{"actID", 11}, {"joinID", 2}, {"choose", 43001}}, "common_game_praram"},  // not offered
+             {use, {{"actID", 11}, {"joinID", 9}}, "common_game_praram"},
+             {once, {{"actID", 13}, {"topupID", 1}}, "activity_award_not_reached"},            // only smaller top-ups
+             {days, {{"actID", 14}, {"topupID", 1}}, "activity_award_dup"},
+             {days, {{"actID", 14}, {"topupID", 3}}, "activity_award_not_reached"},
+             {days, {{"actID", 14}, {"topupID", 4}}, "activity_award_not_reached"}})
+        refused(state, {{c.params, c.code}}, by(c.claim));
+    // The choice of four (its offer: 100 diamonds, 2 rich feed, 20000 gold, 5 feed) below
+    // its 300.
+    refused(state,
+            {{{{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, "activity_award_not_reached"}},
+            by(total));
+    blocks()["12"]["accu"] = 300;
+    refused(state,
+            {{{{"actID", 12}, {"topupID", 2}}, "activity_join_choose"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {3, 4}}, {"chooses", {43001, 45116}}}, "activity_join_choose"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}, "common_game_praram"},  // 2 is the feed
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {5}}, {"chooses", {45116}}}, "common_game_praram"},
+             {{{"actID", 12}, {"topupID", 2}, {"groups", {0}}, {"chooses", {43501}}}, "common_game_praram"}},
+            by(total));
+
+    blocks()["11"]["1"]["objects"]["41202"] = 5;
+    blocks()["13"]["complete"]["300"] = 1;
+    struct Paid {
+        Claim claim;
+        Json params;
+        Json drops;
+    };
+    for (const Paid& c : std::vector<Paid>{
+             {use, {{"actID", 11}, {"joinID", 1}}, {{43001, 5000}, {45116, 2}}},
+             {use, {{"actID", 11}, {"joinID", 2}, {"choose", 45117}}, {{45117, 1}}},
+             {total, {{"actID", 12}, {"topupID", 1}}, {{43501, 50}, {45116, 2}}},
+             {total, {{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, {{43001, 20000}}},
+             {once, {{"actID", 13}, {"topupID", 1}}, {{43501, 100}}},
+             {once, {{"actID", 13}, {"topupID", 2}, {"choose", 43001}}, {{43001, 20000}}},
+             {days, {{"actID", 14}, {"topupID", 2}}, {{43501, 40}, {45116, 1}}}}) {
+        Reply reply = on(state, [&](Json& s) { return by(c.claim)(s, c.params); });
+        ASSERT_EQ(reply.code, "success") << c.params.dump();
+        const Json data = dataOf(reply);
+        Json drops = Json::array();
+        for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+        EXPECT_EQ(drops, c.drops) << c.params.dump();
+        refused(state, {{c.params, "activity_award_dup"}}, by(c.claim));
+    }
+    EXPECT_EQ(of(state, "gold"), 100 + 5000 + 20000 + 20000);
+    EXPECT_EQ(of(state, "diamond"), 50 + 100 + 40);
+    EXPECT_EQ(daily(state)["activityDB"]["14"]["complete"]["2"]["s"], 2);
+
+    // With group 2's first entry without a count the offer is groups 1, 3 and 4: position
+    // 2 is group 3's gold.
+    rows["activityCaseConfig"]["12"]["2"]["reward_number2"] = {0};
+    daily(state)["activityDB"]["12"]["awardNum"] = Json::object();
+    refused(state, {{{{"actID", 12}, {"topupID", 2}, {"groups", {3}}, {"chooses", {43001}}}, "common_game_praram"}}, by(total));
+    Reply shifted = on(state, [&](Json& s) { return by(total)(s, {{"actID", 12}, {"topupID", 2}, {"groups", {2}}, {"chooses", {43001}}}); });
+    ASSERT_EQ(shifted.code, "success");
+    EXPECT_EQ(dataOf(shifted)["dropData"][0]["objectCount"], 20000);
+}
+
+// The promoter scheme on the sample configuration: a code binds only to a newcomer
+// activity, the package is that activity's row "50" and pays its lists, and a referral
+// tier pays its slots once its record says it is claimable.
+TEST_F(ActivityAnswersTest, PromoterCodesBindToANewcomerActivityWhosePackageRowPaysItsLists) {
+    const Json rows = config();
+    Json state = role(0);
+    const auto bind = [&](Json& s, const Json& p) { return answers.bindPromoterCode(s, p, rows, kNoon); };
+    const auto take = [&](Json& s, const Json& p) { return answers.takePromotionCodeGift(s, p, rows, kNoon); };
+    refused(state,
+            {{{{"actID", 8}, {"friendCode", "P20002"}}, "common_game_praram"},   // the referral page's activity
+             {{{"actID", 404}, {"friendCode", "P20002"}}, "common_game_praram"},
+             {{{"actID", 9}, {"friendCode", "AB CD"}}, "activity_giftcode_format"},
+             {{{"actID", 9}}, "activity_giftcode_format"}},
+            bind);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_not_reached"}}, take);
+    ASSERT_EQ(on(state, [&](Json& s) { return bind(s, {{"actID", 9}, {"friendCode", "P20002"}}); }).code, "success");
+    refused(state,
+            {{{{"giftID", 49}, {"actID", 9}}, "common_game_praram"},
+             {{{"giftID", 50}, {"actID", 8}}, "common_game_praram"},
+             {{{"actID", 9}}, "common_game_praram"}},
+            take);
+    Reply taken = on(state, [&](Json& s) { return take(s, {{"giftID", 50}, {"actID", 9}}); });
+    ASSERT_EQ(taken.code, "success");
+    const Json data = dataOf(taken);
+    EXPECT_EQ(data["promotionDB"]["codeGift"], 1);
+    EXPECT_EQ(data["promotionDB"]["friendCode"], "P20002");
+    Json drops = Json::array();
+    for (const Json& d : data["dropData"]) drops.push_back({d["objectID"], d["objectCount"]});
+    EXPECT_EQ(drops, Json({{43001, 20000}, {43501, 50}, {45116, 2}})) << "row 50's ObjId and ObjNum";
+    EXPECT_EQ(of(state, "gold"), 100 + 20000);
+    EXPECT_EQ(of(state, "diamond"), 50);
+    EXPECT_EQ(state["itemDB"]["45116"], 2);
+    refused(state, {{{{"giftID", 50}, {"actID", 9}}, "activity_award_dup"}}, take);
+
+    // A referral tier of the sample (activity 8, tier 2) once the world marks it claimable.
+    const auto tier = [&](Json& s, const Json& p) { return answers.takePromotionGift(s, p, rows, kNoon); };
+    refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_not_reached"},
+                    {{{"actID", 8}, {"promotionID", 7}}, "common_game_praram"},
+                    {{{"actID", 9}, {"promotionID", 2}}, "common_game_praram"}},
+            tier);
+    daily(state)["promotionDB"]["data"]["2"] = {{"s", 1}, {"v", 3}};
+    Reply claimed = on(state, [&](Json& s) { return tier(s, {{"actID", 8}, {"promotionID", 2}}); });
+    ASSERT_EQ(claimed.code, "success");
+    EXPECT_EQ(dataOf(claimed)["promotionDB"]["data"]["2"], Json({{"s", 2}, {"v", 3}}));
+    EXPECT_EQ(of(state, "diamond"), 50 + 150);
+    EXPECT_EQ(state["itemDB"]["45116"], 4);
+    refused(state, {{{{"actID", 8}, {"promotionID", 2}}, "activity_award_dup"}}, tier);
+}
+
+TEST_F(ActivityAnswersTest, TheEnergyTreesSlotsHoldTheirEndHoursAndAValueOfOtherThanFourHoursOpensNone) {
+    constexpr int64_t kTwoPm = kNoon + 3600;  // 14:00:00, the first slot's last second
+    Json state = role(0);
+    ASSERT_EQ(on(state, [&](Json& s) { return answers.takeHP(s, kTwoPm); }).code, "success");
+    refused(state, {{Json(), "activity_hp_dup"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kNoon - 3600); });
+    refused(state, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return answers.takeHP(s, kTwoPm + 1); });
+    // Yesterday's take in the same slot leaves today's open.
+    Json again = role(0);
+    again["roleInfoEx"]["dailyDB"] = {{"hpTime", kTwoPm - kDay}};
+    EXPECT_EQ(on(again, [&](Json& s) { return answers.takeHP(s, kNoon); }).code, "success");
+
+    for (const char* value : {"12;14;18", "12;14;x;20", "", "12;14;18;"}) {
+        platform::test::TempDir folder;
+        folder.write("Control.json", Json::array({{{"id", 1}, {"name", "activity_hp_time"}, {"value", value}}}).dump());
+        const ActivityAnswers odd(folder.path());
+        Json role0 = role(0);
+        refused(role0, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return odd.takeHP(s, kNoon); });
+    }
+}
 namespace {
 
 // The gift codes of the world, the praise's row and the web code's level.

@@ -38,6 +38,22 @@ TEST(MailAnswersTest, ListsAndAReadMailsAttachmentPaidOnce) {
     EXPECT_EQ(state["roleDB"]["gold"], 100);
 }
 
+TEST(MailAnswersTest, EveryMailIsAnsweredWithTheFieldsOfItsList) {
+    Json state = role();
+    state["mailDB"]["roleMail"] = Json::parse(R"([
+        {"mailID": 5, "isRead": 1, "text": "Good fight", "postTime": 1500000000000, "mType": 2, "params": [0, 1],
+         "senderID": 8, "senderName": "Bea"},
+        {"mailID": 6, "text": "hi"}])");
+    const Json lists = Json::parse(MailAnswers::answer("getMailData", Json::object(), state).dataText);
+    EXPECT_EQ(lists["roleMail"][0], state["mailDB"]["roleMail"][0]) << "a whole record as stored";
+    EXPECT_EQ(lists["roleMail"][1], Json::parse(R"({"mailID": 6, "isRead": 0, "text": "hi", "postTime": 0, "mType": 1,
+        "params": [], "senderID": 0, "senderName": ""})")) << "a player's mail without a kind is a note";
+    EXPECT_EQ(lists["sysMailText"][0], Json::parse(R"({"mailID": 1, "isRead": 0, "text": "", "postTime": 0})"));
+    EXPECT_FALSE(lists["sysMailText"][0].contains("senderID")) << "a notice has no sender";
+    EXPECT_EQ(lists["sysMailReward"][0]["dropData"].size(), 1u);
+    EXPECT_EQ(state["mailDB"]["roleMail"][1], Json::parse(R"({"mailID": 6, "text": "hi"})")) << "the store is unchanged";
+}
+
 TEST(MailAnswersTest, Refusals) {
     struct Case {
         const char* why;

@@ -48,7 +48,9 @@ CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/load
             "ui/genius/genius_001.png": "Trained!", "ui/demo/demo_title.png": "Demo",
             # The title plates of a guild copy's and a guild treasure's groups, by their camps.
             "ui/guild/Guild_icon_036.png": "Dawn", "ui/guild/Guild_icon_035.png": "Dusk", "ui/guild/Guild_icon_037.png": "Wild",
-            "ui/guild/Guild_icon_042.png": "Dawn", "ui/guild/Guild_icon_041.png": "Dusk", "ui/guild/Guild_icon_043.png": "Wild"}
+            "ui/guild/Guild_icon_042.png": "Dawn", "ui/guild/Guild_icon_041.png": "Dusk", "ui/guild/Guild_icon_043.png": "Wild",
+            # The gold mine's title while its box is ready.
+            "ui/activity/goldmine_title.png": "Box ready!"}
 
 
 def base_name(name):
@@ -109,6 +111,8 @@ NAMED = {
     # The floating message's banner, drawn at its own size behind a line of 500 by 80; the
     # frames and plates that stretch it take it as a nine-slice or at their own size.
     "ui/public/public_176.png": ("panel", (540, 90)),
+    # The thin divider under an activity page's description, stretched to its line.
+    "ui/public/public_171.png": ("strip", (380, 4)),
     # The guild's experience fill, stretched over its trough to the guild's share.
     "ui/guild/Guild_exp_bar.png": ("bar", (96, 31)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
@@ -269,6 +273,16 @@ NAMED = {
     "bg/activity_023.png": ("background", (640, 1136)),
     "ui/activity/activity_024.png": ("panel", (640, 411)),
     "ui/activity/activity_021.png": ("arrow", (28, 28)),
+    # The gold mine and the energy tree: their backgrounds, the box-ready title, the box,
+    # the dig's diamond price, the tree, and the frames of their effects.
+    "bg/activity_018.png": ("background", (640, 770)),
+    "bg/activity_017.png": ("background", (640, 1136)),
+    "ui/activity/goldmine_title.png": ("caption", (300, 64)),
+    "ui/activity/goldmine_box.png": ("icon", (90, 90)),
+    "ui/activity/goldmine_diamond.png": ("icon", (36, 36)),
+    "ui/activity/venus_tree.png": ("icon", (300, 300)),
+    "eft_ui_104/pickaxe.png": ("icon", (180, 180)),
+    "eft_ui_205/pickaxe.png": ("icon", (150, 150)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -371,6 +385,8 @@ ICON_WORDS = {
     "ui/fashions/fashion_worn.png": "Worn", "ui/title/Title_icon_010.png": "Worn",
     "ui/title/Title_icon_010_b.png": "Owned", "ui/team/combo.png": "Combo", "ui/sacred/sacred_win3.png": "3 wins",
     "ui/public/public_081.png": "VS", "ui/public/public_116_a.png": "Win", "ui/public/public_116_b.png": "Loss",
+    # The mail row's marks of a battle notice: the player won, or lost.
+    "ui/mail/mail_win.png": "Won", "ui/mail/mail_fail.png": "Lost",
     # The adventure hub's tags over a notice: a new chance, and an award waiting.
     "ui/public/public_261.png": "Hot", "ui/public/public_260.png": "Award",
     # The help of the star rise, the battle guide's skip, the "more" of the expedition's
@@ -382,6 +398,8 @@ ICON_WORDS = {
     # The places of a team's effects in an item's details, first to fifth.
     "ui/team/team_1006.png": "1", "ui/team/team_1007.png": "2", "ui/team/team_1008.png": "3",
     "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
+    # The newcomer package's stamp once it is taken.
+    "ui/activity/activity_taken.png": "Taken",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
@@ -482,6 +500,9 @@ FILE_KINDS = {
     # The energy battle's crystals, by the energy an opponent holds: small, more, most.
     "ui/energy/Energy_bt_006.png": "crystal", "ui/energy/Energy_bt_007.png": "crystal",
     "ui/energy/Energy_bt_008.png": "crystal",
+    # The gold mine's box and its dig, and the energy tree.
+    "ui/activity/goldmine_box.png": "chest", "eft_ui_104/pickaxe.png": "pickaxe", "eft_ui_205/pickaxe.png": "pickaxe",
+    "ui/activity/venus_tree.png": "leaf",
 }
 
 # Marks whose colour tells them apart where they share a kind.

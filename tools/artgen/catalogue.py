@@ -107,7 +107,7 @@ class Picture:
 ACTIVITY_KINDS = {
     1: "check", 2: "gift", 3: "gem", 4: "chest", 5: "refresh", 6: "target", 7: "hourglass",
     8: "people", 9: "gift", 10: "ticket", 11: "coins", 12: "heart", 13: "gem", 14: "sun",
-    100: "crown", 101: "ticket", 102: "coins", 103: "leaf", 104: "hammer", 105: "gem",
+    100: "crown", 101: "ticket", 102: "coins", 103: "leaf", 104: "pickaxe", 105: "gem",
     106: "moon", 107: "star", 108: "medal", 110: "compass", 112: "coin", 120: "bubble",
     200: "trophy", 201: "trophy", 202: "trophy", 500: "megaphone", 501: "star",
 }

@@ -251,14 +251,23 @@ ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
     readRows(configFolder + "activityDailyFundAll.json", "ID", _fundAwards);
     readRows(configFolder + "activityDailyTopup.json", "ID", _topupSteps);
     readRows(configFolder + "topup.json", "id", _offers);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Vip.json"))
+        _paidDigs[JsonField::wholeOr(row, "lv", 0)] = JsonField::wholeOr(row, "moneyTreeBuyTimes", 0);
+    for (const Json& row : WorldFolder::readTable(configFolder + "costCount.json"))
+        if (JsonField::wholeOr(row, "costType", 0) == kDigCostType)
+            _digPrices[JsonField::wholeOr(row, "count", 0)] = JsonField::wholeOr(row, "cost", 0);
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
         const std::string name = JsonField::textOr(row, "name", "");
         const std::string value = JsonField::textOr(row, "value", "");
         if (name == "activity_hp_time") {
             size_t from = 0;
+            _treeOpen = true;
             for (double& slot : _treeSlots) {
                 const size_t end = std::min(value.find(';', from), value.size());
-                slot = JsonField::numberFromText(value.substr(from, end - from)).value_or(0);
+                const auto hour = from <= value.size() ? JsonField::numberFromText(value.substr(from, end - from))
+                                                       : std::nullopt;
+                _treeOpen = _treeOpen && hour.has_value();
+                slot = hour.value_or(0);
                 from = end + 1;
             }
         } else if (name == "new_service_fund_cost") {
@@ -292,7 +301,9 @@ void ActivityAnswers::registerActs(ActTable& table) const {
              {"Activity.takeTopupOnceGreaterAndTimeAward", &ActivityAnswers::takeTopupOnceGreaterAndTimeAward},
              {"Activity.takeRoleLevelLoginGift", &ActivityAnswers::takeRoleLevelLoginGift},
              {"Activity.takeMonthFundAward", &ActivityAnswers::takeMonthFundAward},
-             {"Activity.takePromotionGift", &ActivityAnswers::takePromotionGift}})
+             {"Activity.takePromotionGift", &ActivityAnswers::takePromotionGift},
+             {"Item.newPackage", &ActivityAnswers::bindPromoterCode},
+             {"Activity.takePromotionCodeGift", &ActivityAnswers::takePromotionCodeGift}})
         table.add(name, [this, claim = claim](ActCall& c) {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -305,10 +316,6 @@ void ActivityAnswers::registerActs(ActTable& table) const {
         const Json config = c.cannedOf("Activity", "queryActivityConfig");
         return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now, config.value("data", Json::object()));
     });
-    table.add("Item.newPackage",
-              [this](ActCall& c) { return bindPromoterCode(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Activity.takePromotionCodeGift",
-              [this](ActCall& c) { return takePromotionCodeGift(c.state, ActParams::of(c.params), c.context.now); });
     table.add("Activity.takeMonthCardAward", [this](ActCall& c) {
         const Json config = c.cannedOf("Activity", "queryActivityConfig");
         return takeMonthCardAward(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -423,6 +430,10 @@ Reply checkIn(Json& state, const Json& params, const Json& config, int64_t now, 
     if (display == 1 && done >= kCheckInCycle) row = rowWith(*rows, "number_days", day, 3);
     if (!row) row = rowWith(*rows, "number_days", day, display);
     if (!row) return Reply::error("activity_award_not_reached");
+    // The VIP class also wants a top-up today of at least the day's amount.
+    if (display == 2 && (!sameDay(JsonField::wholeOr(progress, "topupTime", 0), now) ||
+                         JsonField::wholeOr(progress, "topupNum", 0) < JsonField::wholeOr(*row, "Recharge_number", 0)))
+        return Reply::error("activity_check_topup");
     const Json slots = slotDrops(*row);
     if (const char* fault = choiceFault(*row, params, slots)) return Reply::error(fault);
     progress[count] = done + 1;
@@ -627,6 +638,29 @@ Reply ActivityAnswers::takeTopupAccuAwardMultiple(Json& state, const Json& param
     Json drops = Json::array();
     if (optional == 0) {
         drops = group(1);
+    } else if (optional == 1) {
+        // One reward of four: the offer is the first entry of each of groups 1 to 4 that
+        // names an id and a count, and the client sends the chosen entry's position in
+        // that offer as its group, with the entry's id.
+        Json offer = Json::array();
+        const auto firstOf = [&](const char* slot, int64_t n) {
+            const Json* value = JsonField::find(*row, slot + std::to_string(n));
+            const Json first = !value ? Json() : !value->is_array() ? *value : value->empty() ? Json() : (*value)[0];
+            return JsonField::whole(first).value_or(0);
+        };
+        for (int64_t n = 1; n <= 4; ++n) {
+            const int64_t id = firstOf("rewardid", n), count = firstOf("reward_number", n);
+            if (id > 0 && count > 0) offer.push_back({{"objectID", id}, {"objectCount", count}, {"dropType", 0}});
+        }
+        const Json* groups = JsonField::find(params, "groups");
+        const Json* chooses = JsonField::find(params, "chooses");
+        if (!groups || !chooses || !groups->is_array() || !chooses->is_array() || groups->size() != 1 || chooses->size() != 1)
+            return Reply::error("activity_join_choose");
+        const int64_t at = JsonField::whole((*groups)[0]).value_or(0);
+        if (at < 1 || at > static_cast<int64_t>(offer.size()) ||
+            JsonField::whole(offer[static_cast<size_t>(at - 1)]["objectID"]) != JsonField::whole((*chooses)[0]))
+            return Reply::error("common_game_praram");
+        drops.push_back(offer[static_cast<size_t>(at - 1)]);
     } else {
         const Json* groups = JsonField::find(params, "groups");
         const Json* chooses = JsonField::find(params, "chooses");
@@ -734,7 +768,8 @@ Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t 
     return Reply::success(Json{{"activityDB", db["activityDB"]}});
 }
 
-Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t now) const {
+Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, const Json& config, int64_t now) const {
+    if (typeOf(config, params) != 9) return Reply::error("common_game_praram");
     const auto code = JsonField::textAt(params, "friendCode");
     if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
     Json& promotion = record(state, now)["promotionDB"];
@@ -744,30 +779,40 @@ Reply ActivityAnswers::bindPromoterCode(Json& state, const Json& params, int64_t
     return Reply::success(Json{{"promotionDB", promotion}});
 }
 
-Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json&, int64_t now) const {
+// The newcomer package is the reward row "50" of a newcomer activity (type 9): its ObjId
+// and ObjNum lists, as the page shows them.
+Reply ActivityAnswers::takePromotionCodeGift(Json& state, const Json& params, const Json& config, int64_t now) const {
+    const Json* rows = rowsOf(config, params);
+    const Json* row = rows ? JsonField::find(*rows, "50") : nullptr;
+    if (!row || JsonField::wholeOr(params, "giftID", 0) != 50 || typeOf(config, params) != 9)
+        return Reply::error("common_game_praram");
     Json& promotion = record(state, now)["promotionDB"];
     if (JsonField::textOr(promotion, "friendCode", "").empty()) return Reply::error("activity_award_not_reached");
     if (JsonField::wholeOr(promotion, "codeGift", 0) == 1) return Reply::error("activity_award_dup");
     promotion["codeGift"] = 1;
-    Json drops = Json::array({{{"objectID", kGold}, {"objectCount", kNewcomerGold}, {"dropType", 0}}});
-    return paid(state, {{"promotionDB", promotion}, {"dropData", drops}});
+    return paid(state, {{"promotionDB", promotion}, {"dropData", dropsOf(*row, "ObjId", "ObjNum")}});
 }
 
 Reply ActivityAnswers::digGoldMine(Json& state, int64_t now) const {
     Json& mine = record(state, now)["goldMineDB"];
     if (!sameDay(JsonField::wholeOr(mine, "digTime", 0), now)) mine["digNum"] = 0;
     const int64_t digs = JsonField::wholeOr(mine, "digNum", 0);
-    if (digs >= kDigsADay) return Reply::error("activity_goldmine_max");
-    if (JsonField::wholeOr(mine, "digRound", 0) >= kBoxRounds) return Reply::error("activity_goldmine_round");
-    const int64_t price = digs == 0 ? 0 : kDigPrice;
+    const auto allowance = _paidDigs.find(vipOf(state));
+    if (digs >= kFreeDigs + (allowance != _paidDigs.end() ? allowance->second : 0))
+        return Reply::error("activity_goldmine_max");
+    int64_t price = 0;
+    if (digs >= kFreeDigs && !_digPrices.empty()) {
+        const auto listed = _digPrices.find(digs - kFreeDigs + 1);
+        price = listed != _digPrices.end() ? listed->second : _digPrices.rbegin()->second;
+    }
     if (!RoleLedger::spendFromRole(state, "diamond", price)) return Reply::error("role_diamond_not_enough");
     mine["digNum"] = digs + 1;
     mine["digTime"] = now;
-    mine["digRound"] = JsonField::wholeOr(mine, "digRound", 0) + 1;
-    // The free dig of the day finds nothing but brings the box a round nearer; a paid one
-    // finds gold.
+    // The box waits at its last round until it is taken; digging goes on meanwhile.
+    mine["digRound"] = std::min(JsonField::wholeOr(mine, "digRound", 0) + 1, kBoxRounds);
+    // A free dig finds nothing but brings the box a round nearer; a paid one finds gold.
     Json drops = Json::array();
-    if (price > 0) drops.push_back({{"objectID", kGold}, {"objectCount", kDigGold}, {"dropType", 0}});
+    if (digs >= kFreeDigs) drops.push_back({{"objectID", kGold}, {"objectCount", kDigGold}, {"dropType", 0}});
     mine["digAccu"] = JsonField::wholeOr(mine, "digAccu", 0) + kDigGold;
     return paid(state, {{"goldMineDB", mine}, {"dropData", drops}, {"diamondExpend", price}});
 }
@@ -784,15 +829,15 @@ Reply ActivityAnswers::takeGoldMineBox(Json& state, int64_t now) const {
 
 Reply ActivityAnswers::takeHP(Json& state, int64_t now) const {
     Json& daily = record(state, now)["dailyDB"];
+    // Both end hours are inside a slot, as the page shows them.
+    auto inSlot = [this](double hour, int slot) {
+        return hour >= _treeSlots[2 * slot] && hour <= _treeSlots[2 * slot + 1];
+    };
     const double hour = hourOf(now);
-    const int slot = hour >= _treeSlots[0] && hour < _treeSlots[1]   ? 0
-                     : hour >= _treeSlots[2] && hour < _treeSlots[3] ? 1
-                                                                     : -1;
+    const int slot = !_treeOpen ? -1 : inSlot(hour, 0) ? 0 : inSlot(hour, 1) ? 1 : -1;
     if (slot < 0) return Reply::error("activity_hp_hour");
     const int64_t last = JsonField::wholeOr(daily, "hpTime", 0);
-    const double lastHour = hourOf(last);
-    if (sameDay(last, now) && lastHour >= _treeSlots[2 * slot] && lastHour < _treeSlots[2 * slot + 1])
-        return Reply::error("activity_hp_dup");
+    if (sameDay(last, now) && inSlot(hourOf(last), slot)) return Reply::error("activity_hp_dup");
     daily["hpTime"] = now;
     RoleLedger::addToRole(state, "hp", kTreeHp);
     return Reply::success(Json{{"dailyDB", daily}, {"hp", kTreeHp}, {"diamond", 0}});

@@ -18,7 +18,8 @@
 //       the configuration along a 30-day cycle (Display 1, from the 31st Display 3), once a
 //       day; a choice row (`optional` 1) pays only its chosen slot
 //   "checkVip" {actID} -> {activityDB, dropData}: the next VIP check-in day's row (Display
-//       2) along the same cycle, once a day, from VIP 1
+//       2) along the same cycle, once a day, from VIP 1, after a top-up that day (the
+//       progress's topupTime) of at least the row's Recharge_number (topupNum)
 //   "takeLoginGift" {actID, day, choose?} -> {activityDB, dropData}: a login-days row
 //       (number_days) up to the role's day since registration, once
 //   "exchangeObject" {actID, exchangeID, exchangeCnt or choose} -> {activityDB, actExchange,
@@ -43,8 +44,10 @@
 //   "takeUserTimeAward" {actID, joinID, choose?} -> {activityDB, dropData}: a consumption row
 //       (type 11) whose `objects` reach its consumption_number of item_id, once
 //   "takeTopupAccuAwardMultiple" {actID, topupID, groups?, chooses?} -> {activityDB, dropData}:
-//       a total top-up tier of type 12, once its `accu` reaches Recharge_number: group 1, or
-//       the id chosen in one group (`optional` 1) or in every group (2)
+//       a total top-up tier of type 12, once its `accu` reaches Recharge_number: group 1; of
+//       a choice tier (`optional` 1) the entry chosen among the first entries of groups 1
+//       to 4 that name an id and a count, `groups` {its position there}, `chooses` {its
+//       id}; or one pet chosen in every group (2)
 //   "takeTopupOnceGreaterAndTimeAward" {actID, topupID, choose?} -> {activityDB, dropData}: a
 //       day (type 14) the world marked claimable in `complete`, once
 //   "takeRoleLevelLoginGift" {actID, day} -> {activityDB, dropData}: day 2 or 3 of the level
@@ -59,14 +62,19 @@
 //       paying the slots of the activity's row "1" (kPraiseDiamonds without the row)
 //   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once,
 //       from the `needLevel` of the activity's row "1" ("activity_award_not_reached" below)
-//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code,
-//       once; "takePromotionCodeGift" {giftID, actID} -> {promotionDB, dropData}: the
-//       newcomer reward of a bound code, once
-//   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: the first dig of a day is free,
-//       the others cost kDigPrice diamonds, kDigsADay a day; a dig pays gold toward the box
+//   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code
+//       (4 to 16 letters and digits) to a newcomer activity (type 9), once;
+//       "takePromotionCodeGift" {giftID 50, actID} -> {promotionDB, dropData}: the newcomer
+//       package of a bound code (the activity's row "50", its ObjId and ObjNum), once
+//   "digGoldMine" -> {goldMineDB, dropData, diamondExpend}: kFreeDigs free digs a day, then
+//       the role's VIP allowance (Vip.json moneyTreeBuyTimes) of paid ones, the k-th costing
+//       the costCount price of type 801 for k (beyond the listed counts the last one); a
+//       free dig finds nothing (an empty dropData), a paid one finds kDigGold gold, and each
+//       brings the box a round nearer (at most kBoxRounds) with kDigGold gold in it
 //   "takeGoldMineBox" -> {goldMineDB, goldAccu}: after kBoxRounds digs, the gold gathered
 //   "takeHP" -> {dailyDB, hp, diamond}: kTreeHp stamina once in each slot of the Control
-//       value activity_hp_time
+//       value activity_hp_time (both end hours inside); no slot when the value is not four
+//       numbers
 //   "buyFund" -> {dailyDB, diamond, buyerNum}: the fund, once, for new_service_fund_cost
 //       diamonds at VIP new_service_fund_need_vip
 //   "takeFundRebate" {rebateID} -> {dailyDB, diamond}; "takeFundAward" {awardID} ->
@@ -103,13 +111,12 @@ namespace devserver {
 
 class ActivityAnswers {
 public:
-    static constexpr int64_t kDigsADay = 5;
-    static constexpr int64_t kDigPrice = 20;
+    static constexpr int64_t kFreeDigs = 3;
+    static constexpr int64_t kDigCostType = 801;
     static constexpr int64_t kDigGold = 1000;
     static constexpr int64_t kBoxRounds = 6;
     static constexpr int64_t kTreeHp = 60;
     static constexpr int64_t kPraiseDiamonds = 50;
-    static constexpr int64_t kNewcomerGold = 20000;
 
     explicit ActivityAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
@@ -155,8 +162,10 @@ public:
                            const platform::Json& config = platform::Json()) const;
     Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now,
                           const platform::Json& config = platform::Json()) const;
-    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, int64_t now) const;
-    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, int64_t now) const;
+    Reply bindPromoterCode(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                           int64_t now) const;
+    Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
+                                int64_t now) const;
     Reply digGoldMine(platform::Json& state, int64_t now) const;
     Reply takeGoldMineBox(platform::Json& state, int64_t now) const;
     Reply takeHP(platform::Json& state, int64_t now) const;
@@ -174,6 +183,9 @@ private:
     std::map<int64_t, platform::Json> _topupSteps;   // activitydailytopup rows by ID
     std::map<int64_t, platform::Json> _offers;       // topup rows by id (the month cards' sort)
     double _treeSlots[4] = {0, 0, 0, 0};             // activity_hp_time: two hour slots
+    bool _treeOpen = false;                          // the value was four numbers
+    std::map<int64_t, int64_t> _paidDigs;            // VIP level to the gold mine's paid digs
+    std::map<int64_t, int64_t> _digPrices;           // paid dig (from 1) to its diamonds
     int64_t _fundPrice = 0, _fundVip = 0;
     int64_t _webReward = 0;                          // spread_web_reward_id
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
@@ -25,6 +26,18 @@ Json& mailBlock(Json& state) {
     return db;
 }
 
+// A mail as the client reads it: the stored fields, and those it lacks answered empty.
+Json answered(const Json& mail, bool fromPlayer) {
+    Json shown = mail.is_object() ? mail : Json::object();
+    const Json defaults = fromPlayer ? Json{{"mailID", 0},  {"isRead", 0},           {"text", ""},
+                                            {"postTime", 0}, {"mType", 1},            {"params", Json::array()},
+                                            {"senderID", 0}, {"senderName", ""}}
+                                     : Json{{"mailID", 0}, {"isRead", 0}, {"text", ""}, {"postTime", 0}};
+    for (const auto& [field, empty] : defaults.items())
+        if (!shown.contains(field)) shown[field] = empty;
+    return shown;
+}
+
 }  // namespace
 
 void MailAnswers::registerActs(ActTable& table) {
@@ -45,7 +58,15 @@ Reply MailAnswers::answer(const std::string& act, const Json& rawParams, Json& s
     return found->second(ActParams::of(rawParams), state);
 }
 
-Reply MailAnswers::getMailData(const Json&, Json& state) { return Reply::success(mailBlock(state)); }
+Reply MailAnswers::getMailData(const Json&, Json& state) {
+    Json lists = Json::object();
+    for (const char* list : kLists) {
+        Json& shown = lists[list] = Json::array();
+        const bool fromPlayers = std::string_view(list) == "roleMail";
+        for (const Json& mail : mailBlock(state)[list]) shown.push_back(answered(mail, fromPlayers));
+    }
+    return Reply::success(lists);
+}
 
 Reply MailAnswers::readMail(const Json& params, Json& state) {
     const auto id = JsonField::wholeAt(params, "mailID");

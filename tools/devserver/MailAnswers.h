@@ -1,10 +1,14 @@
 #pragma once
 // The local world's mail, on the role's stored `mailDB`: three lists of mails,
-// "sysMailText" (notices), "roleMail" (notes from players) and "sysMailReward" (mails with
-// attachments), each mail {mailID, isRead (0|1), title, text, time[, dropData]}. A role that
-// has never been here has no mail; tests put mails into the block.
+// "sysMailText" (notices), "roleMail" (mail from players) and "sysMailReward" (mails with
+// attachments). A stored mail is {mailID, isRead (0|1), text, postTime (milliseconds since
+// 1970)[, dropData]}; a player's mail adds mType (1 a note, 2 a battle notice), params
+// (a battle notice's: params[1] is 1 for a win), senderID and senderName. A role that has
+// never been here has no mail; tests put mails into the block.
 //
-//   "AwardCenter.getMailData" -> {sysMailText, roleMail, sysMailReward}
+//   "AwardCenter.getMailData" -> {sysMailText, roleMail, sysMailReward}: every mail with all
+//       the fields of its list, a field the stored mail lacks answered empty (0, "" or [];
+//       a player's mail without mType is a note)
 //   "AwardCenter.readMail" {mailID} -> {} or {dropData}: the mail is read; its attachment,
 //       the first time, is credited and answered, and leaves the mail
 //   "Chat.postNote" {recipientID, text} -> {}: a note of at most kMaxNoteBytes to another

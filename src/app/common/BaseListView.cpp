@@ -8,6 +8,7 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,19 @@ BaseListView::BaseListView(const std::vector<std::string>& labels) : BaseListVie
 
 BaseListView::BaseListView(const std::vector<std::string>& labels, Options options) : BaseListView() {
     const float subHeight = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    const float step = kTabSpacing + options.addSize.width;
+    // Tabs wider than their step are narrowed to leave a gap, so that none hides the next,
+    // though never below their widest caption.
+    platform::Size tabAdd = options.addSize;
+    if (options.fitTabs && labels.size() > 1) {
+        float caption = 0;
+        for (const std::string& label : labels)
+            caption = std::max(caption, platform::Label::createWithSystemFont(label, kTabFont, options.fontSizeSelected)
+                                            ->getContentSize()
+                                            .width);
+        const float natural = platform::Sprite::create(kTabNormalImage)->getContentSize().width;
+        tabAdd.width = std::min(tabAdd.width, std::max(step - kTabGap, caption + kCaptionMargin) - natural);
+    }
     for (size_t i = 0; i < labels.size(); ++i) {
         UISelectButton::Params params;
         params.normalImg = kTabNormalImage;
@@ -26,19 +40,19 @@ BaseListView::BaseListView(const std::vector<std::string>& labels, Options optio
         params.downImg = kTabSelectedImage;
         params.disableImg = kTabDisabledImage;
         params.label = labels[i];
-        params.labelFontFamily = "Arial-BoldMT";
+        params.labelFontFamily = kTabFont;
         params.labelSizeNormal = options.fontSizeNormal;
         params.labelSizeSelect = options.fontSizeSelected;
         params.labelColorNormal = platform::Color3B(255, 186, 52);
         params.labelColorSelect = platform::Color3B(255, 255, 255);
         params.labelAddY = options.labelAddY;
         params.labelAnchorPoint = platform::Vec2(0.5f, 0);
-        params.addSize = options.addSize;
+        params.addSize = tabAdd;
         // The tab is this view's child: a click after the view has gone finds no parent.
         auto button = UISelectButton::create(std::move(params), [this](UISelectButton& clicked) {
             if (clicked.getParent() == this) onClick(clicked);
         });
-        const float x = options.btnPos.x + 10 + static_cast<float>(i) * (kTabSpacing + options.addSize.width);
+        const float x = options.btnPos.x + 10 + static_cast<float>(i) * step;
         button->setPosition(x, options.btnPos.y);
         button->setAnchorPoint(platform::Vec2(0, 0.5f));
         button->enableOutline(platform::Color4B(0, 0, 0, 255), 2);

@@ -39,6 +39,9 @@ public:
     static constexpr const char* kBackdropImage = "ui/public/public_077.png";
     static constexpr const char* kFrameImage = "ui/public/public_033.png";
     static constexpr float kTabSpacing = 125;
+    static constexpr float kTabGap = 5;          // left between tabs narrowed to their step
+    static constexpr float kCaptionMargin = 16;  // around the widest caption of a narrowed tab
+    static constexpr const char* kTabFont = "Arial-BoldMT";
     static constexpr int kTabZ = 1;
     static constexpr int kFrameZ = 10;
 
@@ -52,6 +55,7 @@ public:
         std::optional<platform::Size> frameSize;  // (640, 708 + extra height)
         platform::Vec2 framePos{0, 115};          // lowered by the extra height
         bool showMask = true;                     // the backdrop behind the list
+        bool fitTabs = true;  // narrow tabs wider than their step; off for rows their view places itself
     };
 
     explicit BaseListView(const std::vector<std::string>& labels);

@@ -47,6 +47,7 @@
 #include "app/tips/SpeedRewardQueryTip.h"
 #include "app/tips/SpeedRewardTip.h"
 #include "app/tips/LevelTip.h"
+#include "app/tips/MainAns.h"
 #include "app/layer/LevelUpLayer.h"
 #include "managers/HandUpManager.h"
 #include "platform/scene/Director.h"
@@ -314,6 +315,8 @@ void installTipOpeners() {
     });
     // The web promotion's gift code reward.
     GiftCodeTips::installOpener();
+    // The reply to a player's mail.
+    MainAns::installOpener();
     // The awake item dialogs.
     AwakeItemInfoTips::installOpener();
     AwakeItemDecompose::installOpener();

@@ -18,6 +18,7 @@ BaseListView::Options HostTabs::options() {
     BaseListView::Options options;
     options.showMask = false;
     options.addSize = platform::Size(kStep - 180, 0);
+    options.fitTabs = false;  // placed kStep apart by place()
     return options;
 }
 

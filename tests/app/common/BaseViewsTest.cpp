@@ -64,6 +64,7 @@ TEST_F(BaseViewsTest, AListViewStandsItsTabsInARowOverAnEmptyFrame) {
     for (int i = 1; i <= 3; ++i) {
         auto b = group.getButtonByIndex(i);
         EXPECT_EQ(b->getPosition(), Vec2(xs[i - 1], 852));
+        EXPECT_EQ(b->getBtnSprite()->getContentSize().width, 140) << "narrowed to its step less a gap";
         EXPECT_EQ(b->getBtnSprite()->getAnchorPoint(), Vec2(0, 0.5f));
         EXPECT_EQ(b->getLabel()->getOutlineSize(), 2);
         EXPECT_EQ(b->getLabel()->getAnchorPoint(), Vec2(0.5f, 0));
@@ -100,6 +101,23 @@ TEST_F(BaseViewsTest, TheFrameGrowsDownOnATallerScreenAndTheOptionsMoveTheRow) {
     EXPECT_EQ(view->getGroup()->getButtonByIndex(2)->getPosition(), Vec2(10 + 157, 772));
     EXPECT_FALSE(view->getBackdrop());
     EXPECT_EQ(frameRect(*view), platform::Rect(0, 15, 640, 730));
+}
+
+TEST_F(BaseViewsTest, ANarrowedTabKeepsRoomForItsWidestCaptionAndAPlacedRowKeepsItsWidth) {
+    const std::string wide = "Awake items";
+    auto view = std::make_shared<TabsView>(std::vector<std::string>{"Pets", wide}, BaseListView::Options());
+    const float caption = platform::Label::createWithSystemFont(wide, BaseListView::kTabFont, 24)->getContentSize().width;
+    ASSERT_GT(caption + BaseListView::kCaptionMargin, 140);
+    ASSERT_LT(caption + BaseListView::kCaptionMargin, 200) << "within the tab as asked";
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(view->getGroup()->getButtonByIndex(i)->getBtnSprite()->getContentSize().width,
+                  caption + BaseListView::kCaptionMargin);
+    // A row its view places itself keeps the width it asked for.
+    BaseListView::Options placed;
+    placed.addSize = Size(-30, 0);
+    placed.fitTabs = false;
+    auto own = std::make_shared<TabsView>(std::vector<std::string>{"A", "B"}, placed);
+    EXPECT_EQ(own->getGroup()->getButtonByIndex(1)->getBtnSprite()->getContentSize().width, 150);
 }
 
 TEST_F(BaseViewsTest, SettingTheTabKeepsItsIndexWithinTheTabs) {

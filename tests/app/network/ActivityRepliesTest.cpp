@@ -205,14 +205,18 @@ TEST_F(ActivityRepliesTest, PurchasesAndPaymentsReachTheCurrenciesWithTheirBlock
 TEST_F(ActivityRepliesTest, ADigWithoutDropsOpensNoDialogYetTakesItsDiamonds) {
     setDiamonds(100);
     const int64_t gold = g_selfModel->getGold();
-    Heard free = played("digGoldMine");
-    ASSERT_EQ(free.replies, 1);
-    EXPECT_EQ(rewardDialogs, 0) << "the free dig found nothing";
-    EXPECT_EQ(stored("goldMineDB")["digRound"], 1);
-    EXPECT_EQ(g_selfModel->getDiamond(), 100);
+    for (int dig = 1; dig <= 3; ++dig) {
+        Heard free = played("digGoldMine");
+        ASSERT_EQ(free.replies, 1);
+        EXPECT_EQ(rewardDialogs, 0) << "the free dig found nothing";
+        EXPECT_EQ(stored("goldMineDB")["digRound"], dig);
+        EXPECT_EQ(g_selfModel->getDiamond(), 100);
+    }
 
-    Heard paid = played("digGoldMine");
-    ASSERT_EQ(paid.replies, 1);
+    answered("digGoldMine", "digGoldMine",
+             Reply::success({{"goldMineDB", {{"digNum", 4}}},
+                             {"dropData", {{{"dropType", 0}, {"objectID", 43001}, {"objectCount", 1000}}}},
+                             {"diamondExpend", 20}}));
     EXPECT_EQ(rewardDialogs, 1);
     EXPECT_EQ(g_selfModel->getDiamond(), 80);
     EXPECT_EQ(g_selfModel->getGold(), gold + 1000);

@@ -65,4 +65,18 @@ TEST_F(MailRepliesTest, ReadingMarksTheMailInEveryListAndOnlyDropsOpenADialog) {
     EXPECT_TRUE(read(1, 1));
 }
 
+// A note is the player's text: what looks like another query parameter stays inside it.
+TEST_F(MailRepliesTest, ANoteArrivesAtTheWorldByteForByte) {
+    const std::string note = "see you&uuid=x+1 %41 \xC3\xA9";
+    Heard sent;
+    send("PostNote", sent, {{"recipientID", 8}, {"text", note}});
+    ASSERT_TRUE(world.pumpUntil([&] { return sent.replies + sent.failures > 0; }));
+    EXPECT_EQ(sent.replies, 1);
+    auto request = world.server().lastRequest("postNote");
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->signatureValid);
+    EXPECT_EQ(Json::parse(request->paramsText).value("text", ""), note);
+    EXPECT_EQ(request->value("uuid"), uuid) << "the session's own uuid is not overridden";
+}
+
 }  // namespace

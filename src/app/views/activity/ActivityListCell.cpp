@@ -87,11 +87,10 @@ void ActivityListCell::claim(const std::string& key, Json params, std::function<
     // A row that is neither fixed nor a choice offers nothing to take.
     if (optional != 1 || !g_tipManager) return;
     // The dialog opened twice in a moment (a double tap) stands once.
-    static double lastOpened = -kChoiceGuardSeconds;
     const double now = platform::SystemClock::current().now();
-    // A clock that went back (a new run's) blocks nothing.
-    if (now >= lastOpened && now - lastOpened < kChoiceGuardSeconds) return;
-    lastOpened = now;
+    // A clock that went back blocks nothing.
+    if (_choiceOpenedAt && now >= *_choiceOpenedAt && now - *_choiceOpenedAt < kChoiceGuardSeconds) return;
+    _choiceOpenedAt = now;
     const Json list = rewardList(_row);
     TipManager::TipArgs args;
     args.data = std::make_shared<const Json>(Json{{"list", list}});

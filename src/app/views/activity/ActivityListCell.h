@@ -7,6 +7,7 @@
 // its reward row with `actID` and the values the page worked out for it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,4 +69,6 @@ protected:
     void setEnabled(std::string_view name, bool enabled) const;
 
     platform::Json _row;
+    // When this cell last opened its choice dialog, on the device clock.
+    std::optional<double> _choiceOpenedAt;
 };

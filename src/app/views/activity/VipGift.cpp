@@ -56,6 +56,7 @@ BaseListView::Options pageOptions() {
     options.frameSize = platform::Size(ActivityPage::kPageWidth, ActivityPage::kPageHeight + extra - 60);
     options.framePos = {0, extra};
     options.showMask = false;
+    options.addSize = platform::Size(50, 0);  // room for the longer of the two captions
     return options;
 }
 

@@ -42,6 +42,7 @@ BaseListView::Options frameOptions() {
     BaseListView::Options options;
     options.showMask = false;
     options.addSize = platform::Size(kTabStep - 180, 0);
+    options.fitTabs = false;  // placed kTabStep apart below
     options.fontSizeNormal = 18;
     options.fontSizeSelected = 20;
     return options;
