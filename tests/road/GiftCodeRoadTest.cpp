@@ -6,12 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scenes/CityScene.h"
-#include "app/views/TopView.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/activity/GiftCode.h"
 #include "config/Texts.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 
 namespace {
@@ -38,17 +35,8 @@ std::shared_ptr<GiftCode> toGiftCodePage(RoadFixture& r, const std::shared_ptr<A
 TEST_F(Road, TheGiftCodePageThroughTheHubsStripSendsACodeTheWorldRefuses) {
     auto steps = pastTheTutorial();
     steps.push_back({"i105-gift-code", [](RoadFixture& r) {
-                         r.toCity();
-                         auto city = r.city();
-                         auto top = city ? std::dynamic_pointer_cast<TopView>(city->head()) : nullptr;
-                         ASSERT_TRUE(top);
-                         auto icon = top->iconButton(1800);
-                         ASSERT_TRUE(icon && icon->isVisible()) << "the header shows no activity icon";
-                         r.tapNode(icon, 1);
-                         auto hub = r.content<ActivityView>();
-                         ASSERT_TRUE(hub) << "the activity icon did not open the hub";
-                         ASSERT_TRUE(r.until([&] { return hub->acts().size() > 1; }, "the hub's list"));
-                         r.wait(1);
+                         auto hub = r.toActivityHub();
+                         ASSERT_TRUE(hub);
                          ASSERT_TRUE(toGiftCodePage(r, hub)) << "the strip never reached the gift-code page";
                      }});
     steps.push_back({"i105-gift-code-refused", [](RoadFixture& r) {
