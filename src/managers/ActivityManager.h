@@ -82,6 +82,14 @@ public:
     bool isActivity107Prize(int64_t actID) const;
     // The register-day top-up reward; without an id, that of the `tp` 108 entry.
     bool isActivity108Prize(std::optional<int64_t> actID = std::nullopt) const;
+    // The windows of the first six register days: day 1 is window 1, days 2 and 3 window 2,
+    // days 4 to 6 window 3; any other day has none (0).
+    static int registerWindow(int64_t registerDay);
+    // The top-up a window asks: 12, 18 or 24; 0 without a window.
+    static double registerWindowSum(int window);
+    // The seconds from `secondsToday` (since local midnight) of a register day to the end
+    // of its window (day 1, day 3 or day 6); 0 outside the first six days.
+    static int64_t registerWindowLeft(int64_t registerDay, int64_t secondsToday);
 
     // ---- open tests ----
     // A hub-map entry of that `tp` open at the team's level.

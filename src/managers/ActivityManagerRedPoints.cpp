@@ -407,12 +407,29 @@ bool ActivityManager::isActivity108Prize(std::optional<int64_t> actID) const {
     const Json* award = JsonField::find(*record, "awardNum");
     const bool taken = award && JsonField::find(*award, "1");
     const double accu = numberOf(JsonField::find(*record, "accu"));
-    const int64_t day = JsonField::whole(getRegisterDay()).value_or(0);
+    const int window = registerWindow(JsonField::whole(getRegisterDay()).value_or(0));
     // The first six days each ask their own sum; every later day stays lit.
-    if (day == 1) return accu >= 12 && !taken;
-    if (day == 2 || day == 3) return accu >= 18 && !taken;
-    if (day >= 4 && day <= 6) return accu >= 24 && !taken;
-    return true;
+    return window == 0 || (accu >= registerWindowSum(window) && !taken);
+}
+
+int ActivityManager::registerWindow(int64_t registerDay) {
+    if (registerDay == 1) return 1;
+    if (registerDay == 2 || registerDay == 3) return 2;
+    if (registerDay >= 4 && registerDay <= 6) return 3;
+    return 0;
+}
+
+double ActivityManager::registerWindowSum(int window) {
+    constexpr double kSums[] = {12, 18, 24};
+    return window >= 1 && window <= 3 ? kSums[window - 1] : 0;
+}
+
+int64_t ActivityManager::registerWindowLeft(int64_t registerDay, int64_t secondsToday) {
+    constexpr int64_t kDay = 86400;
+    // The window ends with the last of its days: 1, 3 or 6.
+    constexpr int64_t kLastDays[] = {1, 3, 6};
+    const int window = registerWindow(registerDay);
+    return window == 0 ? 0 : kDay * (kLastDays[window - 1] + 1 - registerDay) - secondsToday;
 }
 
 bool ActivityManager::isMonthFundPrize(int64_t actID, const Json* record) const {

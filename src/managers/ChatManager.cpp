@@ -9,6 +9,7 @@
 #include "config/ConfigLoader.h"
 #include "engine/Context.h"
 #include "engine/PlayerText.h"
+#include "engine/Utf8Text.h"
 #include "managers/ChatSocket.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -105,6 +106,60 @@ void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string&
         {"body", voice},
     };
     storeMsg(message);
+}
+
+ChatManager::SendCheck ChatManager::checkSend(const std::string& typed, int64_t lastSendSeconds,
+                                             int64_t nowSeconds) const {
+    const char* space = " \t\r\n\v\f";
+    const size_t from = typed.find_first_not_of(space);
+    SendCheck check;
+    if (from != std::string::npos) check.text = typed.substr(from, typed.find_last_not_of(space) - from + 1);
+    if (check.text.empty()) check.refusal = SendRefusal::Empty;
+    else if (Utf8Text::utfstrlen(check.text) > kMaxSendChars) check.refusal = SendRefusal::TooLong;
+    else if (nowSeconds - lastSendSeconds < kSendIntervalSeconds) check.refusal = SendRefusal::TooFast;
+    else if (!isConnected()) check.refusal = SendRefusal::NotConnected;
+    return check;
+}
+
+std::string ChatManager::voiceAddressOf(const Json& message) {
+    const Json* body = JsonField::find(message, "body");
+    if (!body || !body->is_object()) return {};
+    for (const char* key : {"message_body", "data", "audiourl", "url"})
+        if (JsonField::find(*body, key)) return JsonField::shownTextAt(*body, key);
+    return {};
+}
+
+int64_t ChatManager::voiceSecondsOf(const Json& message) {
+    const Json* body = JsonField::find(message, "body");
+    if (!body || !body->is_object()) return 0;
+    for (const char* key : {"voiceDurationTime", "audiotime", "voiceDuration"})
+        if (JsonField::find(*body, key)) return JsonField::wholeOr(*body, key, 0) / 1000;
+    return 0;
+}
+
+void ChatManager::setVoicePlayed(const std::string& address) {
+    if (address.empty()) return;
+    auto mark = [&address](Json& list) {
+        for (Json& message : list)
+            if (JsonField::wholeOr(message, "contentType", 0) == kChatMsgContentTypeVoice &&
+                voiceAddressOf(message) == address)
+                message["playStatus"] = 1;
+    };
+    mark(*_world);
+    for (auto& [peer, list] : _whisper) mark(list);
+}
+
+bool ChatManager::isVoicePlayed(const std::string& address) const {
+    if (address.empty()) return false;
+    auto played = [&address](const Json& list) {
+        for (const Json& message : list)
+            if (voiceAddressOf(message) == address && JsonField::wholeOr(message, "playStatus", 0) == 1) return true;
+        return false;
+    };
+    if (played(*_world)) return true;
+    for (const auto& [peer, list] : _whisper)
+        if (played(list)) return true;
+    return false;
 }
 
 void ChatManager::storeMsg(const Json& record) {

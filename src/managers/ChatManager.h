@@ -84,6 +84,20 @@ public:
     // nothing written) while no connection is open.
     bool send(int kind, const std::string& text, int64_t recvID);
     bool send(int kind, const std::string& text) { return send(kind, text, 0); }
+    // The rule of a typed message, the same for the world panel and the private chat: the
+    // text without leading and trailing blanks must not be empty, must hold at most
+    // kMaxSendChars UTF-8 characters (an emoji code counts with its brackets), must come
+    // kSendIntervalSeconds or more (whole seconds of the device clock) after the last
+    // accepted send, and needs an open connection, else it would be lost. The first rule
+    // broken is the answer; `text` is what goes.
+    static constexpr size_t kMaxSendChars = 50;
+    static constexpr int64_t kSendIntervalSeconds = 3;
+    enum class SendRefusal { None, Empty, TooLong, TooFast, NotConnected };
+    struct SendCheck {
+        std::string text;
+        SendRefusal refusal = SendRefusal::None;
+    };
+    SendCheck checkSend(const std::string& typed, int64_t lastSendSeconds, int64_t nowSeconds) const;
     // A new list of the stored messages of that kind, oldest first, at most MAX_MESSAGES;
     // for whispers those of the peer.
     platform::Json getMessages(int kind, int64_t peerID) const;
@@ -125,6 +139,17 @@ public:
     // dispatches MESSAGE of CHAT_MSG with it. A sender record that is not a JSON object
     // is a message of nobody and is dropped, with a log line.
     void insertVoiceMsg(int kind, const platform::Json& voice, const std::string& sender);
+    // A voice message's address in the voice service (the first present of `message_body`,
+    // `data`, `audiourl` and `url` of its `body`; "" for none) and its length in whole
+    // seconds (the first present of `voiceDurationTime`, `audiotime`, `voiceDuration`, in
+    // milliseconds).
+    static std::string voiceAddressOf(const platform::Json& message);
+    static int64_t voiceSecondsOf(const platform::Json& message);
+    // The played mark lives in the stored records, which every list shows: a cell that
+    // plays a voice message marks each stored message of that address played, and a cell
+    // showing a copy asks here.
+    void setVoicePlayed(const std::string& address);
+    bool isVoicePlayed(const std::string& address) const;
 
     // Stores a message record by its `msgType`: sets the channel's unread flag (world
     // and system: the world's; whisper: the whisper's), files a whisper under its peer (an

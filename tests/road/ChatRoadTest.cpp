@@ -5,9 +5,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/components/RichLabel.h"
 #include "managers/ChatManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 
 namespace {
+
+// Whether a rich label of the running scene shows the text (the chat's rows are rich
+// labels, one node a character).
+bool richLabelShows(const platform::NodePtr& node, const std::string& text) {
+    if (!node) return false;
+    if (auto label = std::dynamic_pointer_cast<RichLabel>(node))
+        if (label->getTextStr() && label->getTextStr()->find(text) != std::string::npos) return true;
+    for (const auto& child : node->getChildren())
+        if (richLabelShows(child, text)) return true;
+    return false;
+}
 
 TEST_F(Road, TheWorldChatOfTheBattleTab) {
     auto steps = pastTheTutorial();
@@ -20,7 +34,10 @@ TEST_F(Road, TheWorldChatOfTheBattleTab) {
                          r.typeInto("editbox1", said);
                          r.tap("btnSend", 0.4);
                          // The edit box empties as the message goes, so what shows is the panel's row.
-                         r.until([&] { return !g_chatManager->getMessages(1).empty() && r.shows(said); },
+                         r.until([&] {
+                                     return !g_chatManager->getMessages(1).empty() &&
+                                            richLabelShows(platform::Director::getInstance().getRunningScene(), said);
+                                 },
                                  "the message back in the world panel");
                          bool heard = false;
                          for (const std::string& text : r.world.server().chatWorld().received()) {

@@ -21,6 +21,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from catalogue import DIGIT_ATLASES, ICON_SHEETS, Catalogue  # noqa: E402
 
 MANIFEST = "generated-art.txt"
+BUBBLE_COLOURS = {"ui/public/public_730.png": (240, 242, 248), "ui/public/public_731.png": (196, 240, 170)}
+EMOJI_BUTTONS = ("ui/chat/Chat_bt_03.png",)
+# The chat's emoji sheet: the frame count of each emoji, 1 to 18, in order; each frame is
+# "emoji/emoji<number>_<frame>.png" (two digits each), EMOJI_CELL square.
+EMOJI_SHEET = ("emoji/emoji.plist", "emoji/emoji.png")
+EMOJI_FRAMES = (21, 25, 37, 25, 64, 15, 15, 19, 28, 18, 6, 27, 25, 25, 29, 15, 26, 22)
+EMOJI_CELL = 48
+EMOJI_COLUMNS = 24
 CELL = 100          # a sheet frame that names no size
 SHEET_COLUMNS = 8
 
@@ -80,6 +88,12 @@ def glyph_of(name):
 
 # Pictures the code places by their own size, drawn at the size their screen wants.
 NAMED = {
+    # The private chat's bubbles: a light box the black text reads on, the friend's and the
+    # player's own, and the picker's button, which shows an emoji face.
+    "ui/public/public_730.png": ("bubble", (120, 64)),
+    # The frame round a friend's portrait in the private chat's friend list.
+    "ui/main/main_017.png": ("frame", (72, 72)),
+    "ui/public/public_731.png": ("bubble", (120, 64)),
     # The guild members' rank titles, one plate of the cell's title size each.
     "ui/guild/Guild_icon_007.png": ("caption", (80, 32)),
     "ui/guild/Guild_icon_008.png": ("caption", (80, 32)),
@@ -283,6 +297,11 @@ NAMED = {
     "ui/activity/venus_tree.png": ("icon", (300, 300)),
     "eft_ui_104/pickaxe.png": ("icon", (180, 180)),
     "eft_ui_205/pickaxe.png": ("icon", (150, 150)),
+    # The level login gift's mark of the day: a plate with its word.
+    "ui/activity/activity_065.png": ("panel", (160, 70)),
+    "ui/activity/activity_066.png": ("panel", (160, 70)),
+    # The top-up rebate's light sheet, under the dark text of its description.
+    "ui/tips/chargeRebate_sheet.png": ("paper", (470, 220)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
@@ -340,6 +359,8 @@ SYSTEM_ICONS = {
 
 # Marks and stamps that are a word or a sign of their own: the glyph is the picture.
 ICON_WORDS = {
+    # The world chat cell's VIP plate, beside the sender's VIP level.
+    "ui/chat/Chat_vip.png": "VIP",
     # The lists' sale button.
     "ui/public/public_621.png": "Sell",
     # The campaign's marks: the title's ornaments, and the stamps of a stage passed, the one
@@ -560,7 +581,7 @@ def kind_of(pic):
 
 
 # The roles drawn as something of their own; a picture of any other role is an icon.
-DRAWN_ROLES = {"background", "panel", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
+DRAWN_ROLES = {"background", "bubble", "panel", "paper", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
                "quality_ring", "quality_frame", "quality_plate", "quality_badge", "pet_card", "pet_body",
                "pet_head", "caption", "effect", "stencil", "building", "arrow", "sheet", "digits"}
 
@@ -596,6 +617,13 @@ BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right",
                  "ui/public/public_204.png": "left", "ui/public/public_205.png": "right"}
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
+               # The first-recharge gift's three steps, the level login gift's pictures, the
+               # register-day reward's three windows.
+               "ui/activity/activity_05700.png": "First gift", "ui/activity/activity_05701.png": "Second gift",
+               "ui/activity/activity_05702.png": "Third gift", "ui/activity/activity_064.png": "Login gift",
+               "ui/activity/activity_065.png": "Tomorrow", "ui/activity/activity_066.png": "Today",
+               "ui/activity/activity_088.png": "Day 1", "ui/activity/activity_089.png": "Days 2-3",
+               "ui/activity/activity_090.png": "Days 4-6",
                # The caption plates of the pet's and the gear's replace buttons.
                "ui/public/repPet.png": "Replace", "ui/public/repEqp.png": "Replace", "ui/public/repHoly.png": "Replace",
                "ui/expedition/expedition_chest.png": "Chest",
@@ -733,8 +761,15 @@ class ArtWriter:
             return painter.panel(w, h, pic.file, title_strip="title" in pic.file.lower())
         if role == "strip":
             return painter.strip(w, h, pic.file)
+        if role == "paper":
+            return painter.paper(w, h)
+        if role == "bubble":
+            return painter.bubble(w, h, BUBBLE_COLOURS[pic.file])
         if role == "button":
             img, face = painter.button(w, h, pic.file, look_of(pic))
+            if pic.file in EMOJI_BUTTONS:
+                side = int(min(w, h) * 0.72)
+                img.alpha_composite(painter.emoji(side, 1, 1, 2), ((w - side) // 2, (h - side) // 2))
             if pic.file in CLOSE_BUTTONS:
                 painter.cross(img)
             if pic.file in BACK_BUTTONS:
@@ -900,6 +935,22 @@ class ArtWriter:
         lines += ["  }", "}", ""]
         return "\n".join(lines).encode()
 
+    def emoji_sheet(self):
+        """The chat's emoji: every frame of every emoji on one sheet, row after row."""
+        from PIL import Image
+        import painter
+        names = [(n, f, count) for n, count in enumerate(EMOJI_FRAMES, 1) for f in range(1, count + 1)]
+        rows = (len(names) + EMOJI_COLUMNS - 1) // EMOJI_COLUMNS
+        img = Image.new("RGBA", (EMOJI_COLUMNS * EMOJI_CELL, rows * EMOJI_CELL), (0, 0, 0, 0))
+        out = {}
+        for i, (n, f, count) in enumerate(names):
+            x, y = (i % EMOJI_COLUMNS) * EMOJI_CELL, (i // EMOJI_COLUMNS) * EMOJI_CELL
+            img.alpha_composite(painter.emoji(EMOJI_CELL, n, f, count), (x, y))
+            out[f"emoji/emoji{n:02d}_{f:02d}.png"] = {"x": x, "y": y, "w": EMOJI_CELL, "h": EMOJI_CELL}
+        sheet, texture = EMOJI_SHEET
+        self.put(sheet, self.sheet_text(texture, out))
+        self.put(texture, self.encode(img, texture))
+
     def armature_sheets(self):
         """A sheet beside each armature holding its bones' frames, named by the armature."""
         from PIL import Image
@@ -934,6 +985,7 @@ class ArtWriter:
         for _, (_, frames) in self.catalogue.sheet_frames().items():
             in_sheets |= set(frames)
         self.icon_sheets()
+        self.emoji_sheet()
         self.armature_sheets()
         for pic in self.catalogue.files():
             if pic.name not in self.outputs:

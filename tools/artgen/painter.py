@@ -107,6 +107,19 @@ def panel(w, h, name, title_strip=False):
     return img
 
 
+def paper(w, h):
+    """A light sheet inside a dialog, for the dark text printed on it (a letter, a notice)."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    radius = max(2, min(8, min(w, h) // 8))
+    body = _gradient(w, h, (250, 242, 222), (232, 218, 188))
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=255)
+    img.paste(body, (0, 0), mask)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, outline=PANEL_GOLD + (255,), width=2)
+    return img
+
+
 def strip(w, h, name):
     """A flat bar under a line of text (headers, name plates, input fields)."""
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -417,4 +430,59 @@ def effect(w, h, frame):
             ang = math.pi / 4 * k + r.uniform(0, 0.3)
             d.line([(cx, cy), (cx + rad * math.cos(ang), cy + rad * math.sin(ang))], fill=colour + (140,),
                    width=max(1, w // 24))
+    return img
+
+
+# The chat's emoji faces: a round face in the emoji's own colour, with eyes and a mouth of
+# one of six moods, bobbing and blinking over its frames so that the loop shows it moves.
+EMOJI_MOODS = ("smile", "laugh", "wink", "surprise", "sad", "cool")
+
+
+def emoji(size, number, frame, frames):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    phase = 2 * math.pi * (frame - 1) / max(1, frames)
+    bob = int(round(math.sin(phase) * size * 0.05))
+    hue = ((number * 47) % 360) / 360.0
+    import colorsys
+    r, g, b = colorsys.hsv_to_rgb(hue, 0.55, 1.0)
+    face = (int(r * 255), int(g * 255), int(b * 255), 255)
+    m = size * 0.08
+    d.ellipse([m, m + bob, size - m, size - m + bob], fill=face, outline=(60, 40, 20, 255), width=max(1, size // 24))
+    mood = EMOJI_MOODS[(number - 1) % len(EMOJI_MOODS)]
+    ink = (40, 28, 16, 255)
+    eye_y = size * 0.40 + bob
+    blink = frame == frames // 2 + 1
+    for i, ex in enumerate((size * 0.36, size * 0.64)):
+        er = size * 0.06
+        if blink or (mood == "wink" and i == 1):
+            d.line([ex - er, eye_y, ex + er, eye_y], fill=ink, width=max(1, size // 20))
+        elif mood == "cool":
+            d.rectangle([ex - er * 1.8, eye_y - er, ex + er * 1.8, eye_y + er], fill=ink)
+        else:
+            d.ellipse([ex - er, eye_y - er, ex + er, eye_y + er], fill=ink)
+    mouth = [size * 0.32, size * 0.52 + bob, size * 0.68, size * 0.78 + bob]
+    width = max(1, size // 18)
+    if mood in ("smile", "wink", "cool"):
+        d.arc(mouth, 20, 160, fill=ink, width=width)
+    elif mood == "laugh":
+        d.chord(mouth, 0, 180, fill=(150, 30, 30, 255), outline=ink, width=width)
+    elif mood == "surprise":
+        o = size * 0.07 * (1 + 0.3 * math.sin(phase))
+        cx, cy = size * 0.5, size * 0.66 + bob
+        d.ellipse([cx - o, cy - o, cx + o, cy + o], fill=ink)
+    else:  # sad
+        d.arc([mouth[0], mouth[1] + size * 0.12, mouth[2], mouth[3] + size * 0.12], 200, 340, fill=ink, width=width)
+    # The emoji's number, small in a corner, tells the eighteen apart at a glance.
+    d.text((size * 0.06, size * 0.02), str(number), font=font(size * 0.2), fill=(255, 255, 255, 255),
+           stroke_width=1, stroke_fill=(0, 0, 0, 255))
+    return img
+
+
+def bubble(w, h, colour):
+    """A chat bubble: a light rounded box with a darker rim; its tail side is the left."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rim = mix(colour, (60, 70, 90), 0.5)
+    d.rounded_rectangle([1, 1, w - 2, h - 2], radius=min(w, h) // 4, fill=colour + (255,), outline=rim + (255,), width=2)
     return img

@@ -282,7 +282,8 @@ ActivityAnswers::ActivityAnswers(const std::string& configFolder) {
 
 void ActivityAnswers::registerActs(ActTable& table) const {
     table.add("Daily.queryDailyDB", [this](ActCall& c) { return queryDailyDB(c); });
-    table.add("Activity.queryActivityConfig", [](ActCall& c) { return queryActivityConfig(c.canned); });
+    table.add("Activity.queryActivityConfig",
+              [](ActCall& c) { return queryActivityConfig(c.canned, &record(c.state, c.context.now)); });
     table.add("Activity.takeVipDailyAward", [this](ActCall& c) { return takeVipDailyAward(c.state, c.context.now); });
     table.add("Activity.buyVipWeeklyAward",
               [this](ActCall& c) { return buyVipWeeklyAward(c.state, ActParams::of(c.params), c.context.now); });
@@ -337,6 +338,81 @@ void ActivityAnswers::registerActs(ActTable& table) const {
     table.add("Player.clickAd", [](ActCall&) { return Reply::success(Json::object()); });
 }
 
+namespace {
+
+// The local calendar day of `t`, counted from any fixed day: two moments of one local date
+// give one number.
+int64_t localDayNumber(int64_t t) {
+    std::tm day = localOf(t);
+    day.tm_hour = 12;  // noon: a daylight-saving change cannot move it to another date
+    day.tm_min = day.tm_sec = 0;
+    day.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&day)) / kSecondsADay;
+}
+
+// The window of the first six register days (day 1, days 2 and 3, days 4 to 6) and the
+// top-up it asks; 0 outside them.
+int registerWindow(int64_t registerDay) {
+    if (registerDay == 1) return 1;
+    if (registerDay == 2 || registerDay == 3) return 2;
+    if (registerDay >= 4 && registerDay <= 6) return 3;
+    return 0;
+}
+
+constexpr double kRegisterWindowSums[] = {12, 18, 24};
+
+// The level login gift counts its days from the role's registration up to its third: the
+// day's reward (days 2 and 3) becomes claimable when that day comes.
+void markLevelLoginDay(Json& progress, int64_t registerDay) {
+    const int64_t day = std::clamp<int64_t>(registerDay, 1, 3);
+    progress["day"] = day;
+    Json& take = objectIn(progress, "take");
+    if (day >= 2 && !take.contains(std::to_string(day))) take[std::to_string(day)] = {{"s", 1}};
+}
+
+// Each window of the register-day reward offers its reward anew: what was taken in an
+// earlier window does not count in this one. The accumulated top-up runs on.
+void settleRegisterWindow(Json& progress, int64_t registerDay) {
+    const int window = registerWindow(registerDay);
+    if (JsonField::wholeOr(progress, "window", -1) == window) return;
+    progress["window"] = window;
+    progress["awardNum"] = Json::object();
+    if (!progress.contains("accu")) progress["accu"] = 0;
+}
+
+// The first-recharge entry (type 105) names the role's current step: the first of the
+// three not taken, the last once all are. The client takes its step from the entry of
+// every configuration it is given.
+void nameFirstRechargeStep(Json& data, const Json& topup) {
+    Json* entries = data.contains("activityControlConfig") ? &data["activityControlConfig"] : nullptr;
+    if (!entries || !entries->is_object()) return;
+    int64_t step = 10209;
+    for (int64_t id = 10207; id < 10209; ++id)
+        if (JsonField::wholeOr(JsonField::find(topup, std::to_string(id)), "s", 0) != 2) {
+            step = id;
+            break;
+        }
+    for (auto& [slot, entry] : entries->items())
+        if (JsonField::wholeOr(entry, "tp", 0) == 105) entry["activity"] = step;
+}
+
+// The progress the daily data show of the level login gifts (type 107) and the
+// register-day rewards (type 108) of the configuration.
+void settleNewPlayerGifts(const Json& data, Json& blocks) {
+    const Json* entries = JsonField::find(data, "activityControlConfig");
+    if (!entries || !entries->is_object()) return;
+    const int64_t registerDay = JsonField::wholeOr(blocks, "registerDay", 1);
+    for (const auto& [slot, entry] : entries->items()) {
+        const int64_t tp = JsonField::wholeOr(entry, "tp", 0);
+        if (tp != 107 && tp != 108) continue;
+        Json& progress = objectIn(blocks["activityDB"], JsonField::shownTextAt(entry, "activity").c_str());
+        if (tp == 107) markLevelLoginDay(progress, registerDay);
+        else settleRegisterWindow(progress, registerDay);
+    }
+}
+
+}  // namespace
+
 Json& ActivityAnswers::record(Json& state, int64_t now) {
     Json& db = objectIn(objectIn(state, RoleActs::EXTENDED_BLOCK), "dailyDB");
     objectIn(db, "activityDB");
@@ -362,7 +438,9 @@ Json& ActivityAnswers::record(Json& state, int64_t now) {
     if (!promotion.contains("friendCode")) promotion["friendCode"] = "";
     objectIn(promotion, "data");
     const int64_t registered = JsonField::wholeOr(JsonField::find(state, "roleDB"), "registerTime", now);
-    db["registerDay"] = std::max<int64_t>(1, (now - registered) / 86400 + 1);
+    // Counted in local calendar days, 1 on the day of registration: the client's countdowns
+    // end the register days at local midnight.
+    db["registerDay"] = std::max<int64_t>(1, localDayNumber(now) - localDayNumber(registered) + 1);
     return db;
 }
 
@@ -378,6 +456,8 @@ Reply ActivityAnswers::queryDailyDB(ActCall& call) const {
         for (const auto& [slot, entry] : entries->items())
             if (JsonField::wholeOr(entry, "tp", 0) == 2)
                 objectIn(blocks["activityDB"], JsonField::shownTextAt(entry, "activity").c_str())["day"] = blocks["registerDay"];
+    settleNewPlayerGifts(data, blocks);
+    nameFirstRechargeStep(data, blocks["topupDB"]);
     for (const auto& [key, value] : blocks.items()) data[key] = value;
     return Reply::success(data);
 }
@@ -535,7 +615,41 @@ Reply ActivityAnswers::takeMonthCardAward(Json& state, const Json& params, const
     return paid(state, {{"dropData", drops}, {"vipDB", vip}});
 }
 
+namespace {
+
+// The register-day reward (type 108): the row of set "1" (`number_1` the request's
+// topupID), once in each window of the first six register days once the activity's
+// `accu` reaches the window's sum, paying the one object the request chose of the row's
+// three.
+Reply registerDayAward(Json& state, Json& db, const Json& params, const Json& config) {
+    const Json* rows = rowsOf(config, params);
+    const Json* row = rows ? JsonField::find(*rows, "1") : nullptr;
+    const auto topupID = JsonField::wholeAt(params, "topupID");
+    if (!row || !topupID || JsonField::wholeAt(*row, "number_1") != topupID) return Reply::error("common_game_praram");
+    const int64_t registerDay = JsonField::wholeOr(db, "registerDay", 1);
+    Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    settleRegisterWindow(progress, registerDay);
+    Json& taken = objectIn(progress, "awardNum");
+    const std::string key = std::to_string(*topupID);
+    if (taken.contains(key)) return Reply::error("activity_award_dup");
+    const int window = registerWindow(registerDay);
+    if (window == 0 || JsonField::numberOr(progress, "accu", 0) < kRegisterWindowSums[window - 1])
+        return Reply::error("activity_award_not_reached");
+    const auto chosen = JsonField::wholeAt(params, "choose");
+    if (!chosen) return Reply::error("activity_join_choose");
+    Json drops = Json::array();
+    for (int n = 1; n <= 3 && drops.empty(); ++n)
+        for (const Json& drop : groupDrops(*row, n))
+            if (JsonField::whole(drop["objectID"]) == *chosen) drops.push_back(drop);
+    if (drops.empty()) return Reply::error("common_game_praram");
+    taken[key] = 1;
+    return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", std::move(drops)}});
+}
+
+}  // namespace
+
 Reply ActivityAnswers::takeTopupAccuAward(Json& state, const Json& params, const Json& config, int64_t now) const {
+    if (typeOf(config, params) == 108) return registerDayAward(state, record(state, now), params, config);
     const SlotClaim claim = slotClaim(config, params, "topupID");
     if (claim.fault) return Reply::error(claim.fault);
     return payTopupTier(state, record(state, now), params, *claim.row, claim.id, claim.drops, claim.choice);
@@ -590,12 +704,15 @@ Reply ActivityAnswers::takeJoinTimeAward(Json& state, const Json& params, const 
     return claim.choice ? Reply::error(claim.choice) : paid(state, {{"activityDB", db["activityDB"]}, {"dropData", claim.drops}});
 }
 
-Reply ActivityAnswers::queryActivityConfig(const Json& canned) {
+Reply ActivityAnswers::queryActivityConfig(const Json& canned, const Json* blocks) {
     // A folder whose configuration is missing or broken must not look like a world that
     // runs no activity.
     const Json* data = JsonField::find(canned, "data");
     if (!data || !data->is_object()) return Reply::error("common_server_error");
-    return Reply::success(*data);
+    if (!blocks) return Reply::success(*data);
+    Json named = *data;
+    nameFirstRechargeStep(named, JsonField::find(*blocks, "topupDB") ? (*blocks)["topupDB"] : Json());
+    return Reply::success(named);
 }
 
 Reply ActivityAnswers::takeUserTimeAward(Json& state, const Json& params, const Json& config, int64_t now) const {
@@ -703,6 +820,8 @@ Reply ActivityAnswers::takeRoleLevelLoginGift(Json& state, const Json& params, c
     if (!set || typeOf(config, params) != 107) return Reply::error("common_game_praram");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], JsonField::shownTextAt(params, "actID").c_str());
+    // Today's day is claimable whether or not the daily data were asked since it came.
+    markLevelLoginDay(progress, JsonField::wholeOr(db, "registerDay", 1));
     if (const char* fault = takeMarkedDay(objectIn(progress, "take"), std::to_string(*day))) return Reply::error(fault);
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", slotDrops(*set)}});
 }

@@ -9,7 +9,9 @@
 //   "Daily.queryDailyDB" -> the world folder's activity configuration (its
 //       "queryActivityConfig" reply) with its own daily values and the role's blocks (made
 //       on first use); each login-days activity (type 2) counts the role's `day`s since
-//       registration
+//       registration; `registerDay` is the local calendar day since registration, from 1;
+//       the level login gifts (type 107) and register-day rewards (type 108) show today's
+//       marks and window
 //   "takeVipDailyAward" -> {actVipDB, dropData}: the daily gift of the role's VIP level
 //       (table activitydailyvip), once a day
 //   "buyVipWeeklyAward" {vipLevel} -> {actVipDB, diamond, dropData}: that level's weekly pack,
@@ -32,7 +34,10 @@
 //       not in its useDay, paying the row's first objId/objNum and its slots (of a choice
 //       row the chosen one); the term's own day marks useToday
 //   "takeTopupAccuAward" {actID, topupID, choose?} -> {activityDB, dropData}: a total top-up tier
-//       (number_1) whose Recharge_number the activity's `accu` reaches, once
+//       (number_1) whose Recharge_number the activity's `accu` reaches, once; of the
+//       register-day reward (type 108) the row of set "1", once in each window of register
+//       days 1, 2 to 3 and 4 to 6 once `accu` reaches 12, 18 or 24, paying the one object
+//       `choose` names
 //   "takeTopupOnceAward" {actID, topupID, choose?} -> {activityDB, dropData}: a single top-up
 //       tier (number_1): of a repeated tier (type 3) up to its number_of_times, each after a
 //       top-up of its Recharge_number (or after `number` of them); of a once-each tier (type
@@ -51,12 +56,14 @@
 //   "takeTopupOnceGreaterAndTimeAward" {actID, topupID, choose?} -> {activityDB, dropData}: a
 //       day (type 14) the world marked claimable in `complete`, once
 //   "takeRoleLevelLoginGift" {actID, day} -> {activityDB, dropData}: day 2 or 3 of the level
-//       login gift (sets "1" and "2") when marked claimable in `take`, once
+//       login gift (sets "1" and "2") when marked claimable in `take`, once; the gift's
+//       `day` is the register day up to 3, and each day marks itself claimable as it comes
 //   "takeMonthFundAward" {actID, slot} -> {activityDB, dropData}: a monthly fund row (`id`) of
 //       a bought fund (`buy` holds its `topup`), its `days` after the end time, once
 //   "takePromotionGift" {actID, promotionID} -> {promotionDB, dropData}: a referral tier
 //       (`ID`) whose record in promotionDB `data` is claimable, once
-//   "queryActivityConfig" -> the world folder's configuration; refused with
+//   "queryActivityConfig" -> the world folder's configuration, its first-recharge entry
+//       (type 105) naming the role's current step (also in the daily data); refused with
 //       "common_server_error" when the folder has none
 //   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once,
 //       paying the slots of the activity's row "1" (kPraiseDiamonds without the row)
@@ -143,7 +150,8 @@ public:
                              int64_t now) const;
     Reply takeJoinTimeAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
                             int64_t now) const;
-    static Reply queryActivityConfig(const platform::Json& canned);
+    // With the role's blocks, the first-recharge entry names the role's current step.
+    static Reply queryActivityConfig(const platform::Json& canned, const platform::Json* blocks = nullptr);
     Reply takeUserTimeAward(platform::Json& state, const platform::Json& params, const platform::Json& config,
                             int64_t now) const;
     Reply takeTopupAccuAwardMultiple(platform::Json& state, const platform::Json& params, const platform::Json& config,

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "devserver/WorldPlayers.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/JsonReader.h"
 
@@ -68,8 +69,19 @@ std::optional<ChatWorld::Entry> ChatWorld::entryOf(int64_t roleID) const {
         lookup = _lookup;
     }
     // The world is read outside the lock: it takes a transaction of its own.
-    if (!lookup) return std::nullopt;
-    return lookup(roleID);
+    if (lookup)
+        if (auto entry = lookup(roleID)) return entry;
+    // The world's own players take whispers too (they never log in, so no token).
+    std::optional<Json> player = WorldPlayers::record(roleID, now());
+    if (!player) return std::nullopt;
+    Entry entry;
+    entry.roleID = roleID;
+    entry.nick = JsonField::textOr(*player, "name", "");
+    entry.level = JsonField::wholeOr(*player, "lvl", 1);
+    entry.face = JsonField::wholeOr(*player, "face", 0);
+    entry.vip = JsonField::wholeOr(*player, "vip", 0);
+    entry.guild = JsonField::textOr(*player, "alliance_name", "");
+    return entry;
 }
 
 Json ChatWorld::senderFields(const Entry& entry) const {

@@ -18,7 +18,9 @@
 // than the client reads) "common_game_praram".
 //
 // The directory (role id to name, level, face, VIP, guild and issued token) is read from
-// the world at each login; a test may set entries of its own, which win. Tests also push
+// the world at each login; a test may set entries of its own, which win. The world's own
+// players (WorldPlayers) stand in it without a token: they take whispers (which go back
+// to the sender alone, since they never connect) and answer the online query as offline. Tests also push
 // frames of their own (a system message, an error, a frame that is no JSON), drop every
 // connection and have connections refused for a while.
 //

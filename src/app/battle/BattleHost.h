@@ -47,6 +47,9 @@ public:
     // hidden, and the fight button's animation stopped; an idle battle's start asks both.
     virtual void showAutoFightUI(bool show) { (void)show; }
     virtual void updatePanelMsg() {}
+    // The private chat dialog, as it closes: the private-chat button's red point follows
+    // the unread whispers again.
+    virtual void updatePrivateChatRedPoint() {}
 
     // ---- the tutorial layer ----
     virtual void stepGuideStart(int wave, std::function<void()> bringIn) {

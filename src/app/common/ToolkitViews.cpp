@@ -59,6 +59,7 @@
 #include "app/layer/l_Awake/HandBookCell.h"
 #include "app/common/c_GuildBox.h"
 #include "app/common/c_GuildAwardIcon.h"
+#include "app/common/c_FriendChatMsg.h"
 #include "app/common/c_friendIcon.h"
 #include "app/common/c_FloatWord.h"
 #include "app/layer/l_Daily/DailyReward.h"
@@ -89,6 +90,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_nameTitle>(c_nameTitle::NAME);
     c_Base::ccsClass<c_nextRandom>(c_nextRandom::NAME);
     c_Base::ccsClass<c_friendIcon>(c_friendIcon::NAME);
+    c_Base::ccsClass<c_FriendChatMsg>(c_FriendChatMsg::NAME);
     c_Base::ccsClass<l_CallTip>(l_CallTip::NAME);
     c_Base::ccsClass<l_CallTipTwo>(l_CallTipTwo::NAME);
     c_Base::ccsClass<l_campCycle>(l_campCycle::NAME);

@@ -9,21 +9,19 @@
 #include "app/battleflow/BattleTypes.h"
 #include "app/components/RichLabel.h"
 #include "app/components/SourceListView.h"
-#include "app/tips/chat/ChatEmojiCell.h"
+#include "app/tips/chat/ChatEmojiPicker.h"
 #include "app/tips/chat/ChatMsgCell1.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
-#include "engine/Utf8Text.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ChatManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
@@ -42,19 +40,10 @@ namespace {
 
 constexpr const char* kTabOn = "ui/battle/battle_015.png";
 constexpr const char* kTabOff = "ui/battle/battle_016.png";
-constexpr float kEmojiBgWidth = 580, kEmojiBgHeight = 300;
-constexpr float kEmojiListHeight = 290;
+constexpr float kEmojiBgWidth = 580;
 
 
 float halfSub() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) / 2; }
-
-std::string trim(const std::string& s) {
-    const char* space = " \t\r\n\v\f";
-    const size_t from = s.find_first_not_of(space);
-    if (from == std::string::npos) return {};
-    const size_t to = s.find_last_not_of(space);
-    return s.substr(from, to - from + 1);
-}
 
 void setTitle(const std::shared_ptr<platform::ui::Button>& tab, int textId) {
     if (!tab) return;
@@ -320,31 +309,29 @@ void BattleMsgPanel::onSendClicked() {
         flyMsg(kMayNotChatText);
         return;
     }
-    const std::string message = trim(_editbox->getText());
-    if (message.empty()) {
-        flyMsg(kEmptyText);
-        return;
-    }
-    if (Utf8Text::utfstrlen(message) > kMaxChatChars) {
-        flyMsg(kTooLongText);
-        return;
-    }
+    if (!g_chatManager) return flyMsg(kNotConnectedText);
     const auto now = static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
-    if (now - lastSendTime < kSendIntervalSeconds) {
-        flyMsg(kTooFastText);
-        return;
-    }
-    // A closed connection would swallow the message: say so and keep what was typed.
-    if (!g_chatManager || !g_chatManager->isConnected()) {
-        flyMsg(kNotConnectedText);
-        return;
+    const ChatManager::SendCheck check = g_chatManager->checkSend(_editbox->getText(), lastSendTime, now);
+    switch (check.refusal) {
+        case ChatManager::SendRefusal::Empty: return flyMsg(kEmptyText);
+        case ChatManager::SendRefusal::TooLong: return flyMsg(kTooLongText);
+        case ChatManager::SendRefusal::TooFast: return flyMsg(kTooFastText);
+        // A closed connection would swallow the message: say so and keep what was typed.
+        case ChatManager::SendRefusal::NotConnected: return flyMsg(kNotConnectedText);
+        case ChatManager::SendRefusal::None: break;
     }
     lastSendTime = now;
-    g_chatManager->send(ChatManager::kChatMsgTypeWorld, message, 0);
+    g_chatManager->send(ChatManager::kChatMsgTypeWorld, check.text, 0);
     _editbox->setText("");
 }
 
-bool BattleMsgPanel::isEmojiShowing() const { return _emojiView && _emojiView->isVisible(); }
+std::shared_ptr<platform::ui::Widget> BattleMsgPanel::emojiView() const { return _emojiView; }
+
+std::shared_ptr<platform::ui::ListView> BattleMsgPanel::emojiList() const {
+    return _emojiView ? _emojiView->list() : nullptr;
+}
+
+bool BattleMsgPanel::isEmojiShowing() const { return _emojiView && _emojiView->isShowing(); }
 
 void BattleMsgPanel::onEmojiClicked() {
     if (isEmojiShowing()) hideEmojiView();
@@ -352,72 +339,23 @@ void BattleMsgPanel::onEmojiClicked() {
 }
 
 void BattleMsgPanel::showEmojiView() {
-    if (_emojiView) {
-        _emojiView->setVisible(true);
-        _emojiView->setTouchEnabled(true);
-        return;
+    if (!_emojiView) {
+        auto chat = _panelChat.lock();
+        if (!chat) return;
+        // The layer stands a screen left and down of the page, three screens large, so it
+        // takes every touch; the picker's background stands over the input line.
+        const auto visible = platform::Size(640, 960);
+        _emojiView = std::make_shared<ChatEmojiPicker>(
+            platform::Size(visible.width * 3, visible.height * 3), platform::Vec2(-visible.width, -visible.height),
+            platform::Vec2(290 + visible.width, 64 + visible.height), kEmojiBgWidth, kEmojiBgWidth,
+            whileAlive([this](int idx) { onEmojiSelected(idx); }));
+        chat->addChild(_emojiView, 999);
     }
-    auto chat = _panelChat.lock();
-    if (!chat) return;
-    auto layer = platform::ui::Layout::create();
-    layer->setName("emojiView");
-    const auto visible = platform::Size(640, 960);
-    layer->setContentSize({visible.width * 3, visible.height * 3});
-    layer->setAnchorPoint({0, 0});
-    layer->setPosition({-visible.width, -visible.height});
-    layer->setTouchEnabled(true);
-    layer->setSwallowTouches(true);
-    _emojiView = layer;
-    chat->addChild(layer, 999);
-
-    auto bg = platform::Scale9Sprite::create("ui/chat/Chat_bg_04.png");
-    bg->setContentSize({kEmojiBgWidth, kEmojiBgHeight});
-    bg->setAnchorPoint({0.5f, 0});
-    // The layer stands a screen left and down of the page: the page's points shift with it.
-    bg->setPosition({290 + visible.width, 64 + visible.height});
-    layer->addChild(bg);
-    _emojiBg = bg;
-
-    _emojiLv = platform::ui::ListView::create();
-    _emojiLv->setName("emojiLv");
-    _emojiLv->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-    _emojiLv->setContentSize({kEmojiBgWidth, kEmojiListHeight});
-    _emojiLv->setAnchorPoint({0, 0});
-    _emojiLv->setPosition({visible.width, 70 + visible.height});
-    layer->addChild(_emojiLv);
-
-    const int n = g_chatManager ? g_chatManager->getEmojiNum() : ChatManager::kEmojiNum;
-    const int rows = (n + ChatEmojiCell::kPerRow - 1) / ChatEmojiCell::kPerRow;
-    for (int r = 1; r <= rows; ++r) {
-        Json entries = Json::array();
-        for (int k = 1; k <= ChatEmojiCell::kPerRow; ++k) {
-            const int idx = (r - 1) * ChatEmojiCell::kPerRow + k;
-            if (idx > n) break;
-            entries.push_back({{"idx", idx}, {"res", "ui/chat/Chat_bt_04.png"}});
-        }
-        auto cell = platform::ui::create<ChatEmojiCell>(
-            whileAlive([this](int idx) { onEmojiSelected(idx); }),
-            entries);
-        auto item = platform::ui::Layout::create();
-        item->setContentSize(cell->getContentSize());
-        item->addChild(cell);
-        _emojiLv->pushBackCustomItem(item);
-    }
-    _emojiLv->refreshView();
-
-    // A touch that begins outside the picker's background closes it.
-    layer->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-        if (type != platform::ui::Widget::TouchEventType::BEGAN || !_emojiBg) return;
-        const auto point = _emojiBg->convertToNodeSpace(sender->getTouchBeganPosition());
-        const auto size = _emojiBg->getContentSize();
-        if (!platform::Rect(0, 0, size.width, size.height).containsPoint(point)) hideEmojiView();
-    }));
+    _emojiView->showPicker();
 }
 
 void BattleMsgPanel::hideEmojiView() {
-    if (!_emojiView) return;
-    _emojiView->setVisible(false);
-    _emojiView->setTouchEnabled(false);
+    if (_emojiView) _emojiView->hidePicker();
 }
 
 void BattleMsgPanel::onEmojiSelected(int n) {

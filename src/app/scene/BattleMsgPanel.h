@@ -28,6 +28,7 @@ class ListView;
 class Widget;
 }  // namespace ui
 }  // namespace platform
+class ChatEmojiPicker;
 class SourceListView;
 
 class BattleMsgPanel : public platform::ui::Screen<platform::Node> {
@@ -37,8 +38,6 @@ public:
     static constexpr float kChatRowHeight = 80;
     static constexpr float kChatListWidth = 580;
     static constexpr float kChatListHeight = 190;
-    static constexpr size_t kMaxChatChars = 50;
-    static constexpr int kSendIntervalSeconds = 3;
     static constexpr const char* OWN_LINE_PREFIX = "[image=ui/battle/battle_025.png][/image] ";
     static constexpr const char* ENEMY_LINE_PREFIX = "[image=ui/battle/battle_026.png][/image] ";
     static constexpr const char* BOTTOM_LAYOUT = "ccs/chat/chatWorldBottom.json";
@@ -89,8 +88,8 @@ public:
     const std::shared_ptr<SourceListView>& chatList() const { return _lvChat; }
     const std::shared_ptr<platform::ui::EditBox>& editBox() const { return _editbox; }
     const std::shared_ptr<platform::Sprite>& privateChatRedPoint() const { return _redPoint; }
-    const std::shared_ptr<platform::ui::Widget>& emojiView() const { return _emojiView; }
-    const std::shared_ptr<platform::ui::ListView>& emojiList() const { return _emojiLv; }
+    std::shared_ptr<platform::ui::Widget> emojiView() const;
+    std::shared_ptr<platform::ui::ListView> emojiList() const;
     const platform::Json& chatDataSource() const { return *_chatDataSource; }
     bool isEmojiShowing() const;
     platform::NodePtr chatPage() const { return _panelChat.lock(); }
@@ -112,9 +111,7 @@ private:
     std::shared_ptr<SourceListView> _lvChat;
     std::shared_ptr<platform::ui::EditBox> _editbox;
     std::shared_ptr<platform::Sprite> _redPoint;
-    std::shared_ptr<platform::ui::Widget> _emojiView;
-    std::shared_ptr<platform::Node> _emojiBg;
-    std::shared_ptr<platform::ui::ListView> _emojiLv;
+    std::shared_ptr<ChatEmojiPicker> _emojiView;
     std::unique_ptr<platform::Json> _chatDataSource;
     int64_t _chatVipLevel = 0, _chatRoleLevel = 0;
     int64_t lastSendTime = 0;

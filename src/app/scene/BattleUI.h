@@ -105,7 +105,7 @@ public:
     // ---- the message panel ----
     const std::shared_ptr<BattleMsgPanel>& msgPanel() const { return _msgPanel; }
     // The private chat dialog asks for it when it closes.
-    void updatePrivateChatRedPoint();
+    void updatePrivateChatRedPoint() override;
 
     // ---- the skip mask, one for the program ----
     // Replaces whatever mask stands with a new busy overlay on the manager's battle layer.

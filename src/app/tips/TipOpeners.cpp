@@ -10,8 +10,12 @@
 #include "app/tips/ChooseTip.h"
 #include "app/tips/CommentTip.h"
 #include "app/tips/CorsairCampTip.h"
+#include "app/tips/chat/ChatDialog.h"
 #include "app/tips/FindResourceTip.h"
 #include "app/tips/GiftCodeTips.h"
+#include "app/tips/ChargeRebate/ChargeRebateTips.h"
+#include "app/tips/localAds/LocalAdTips1.h"
+#include "app/tips/localAds/LocalAdTips2.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
 #include "app/tips/HelpTipsNew.h"
@@ -317,6 +321,11 @@ void installTipOpeners() {
     GiftCodeTips::installOpener();
     // The reply to a player's mail.
     MainAns::installOpener();
+    // The top-up rebate and the two adverts of the new players' gifts: no screen opens
+    // them by name; their openers are the way in.
+    ChargeRebateTips::installOpener();
+    LocalAdTips1::installOpener();
+    LocalAdTips2::installOpener();
     // The awake item dialogs.
     AwakeItemInfoTips::installOpener();
     AwakeItemDecompose::installOpener();
@@ -333,4 +342,6 @@ void installTipOpeners() {
     DungeonOverViewTip::installOpener();
     // The camp choice of the pirate boss and of the league.
     CorsairCampTip::installOpener();
+    // The private chat, in the tip manager's holder layer.
+    ChatDialog::installOpener();
 }

@@ -282,7 +282,7 @@ TEST_F(ActivityRepliesTest, ARefusedRequestChangesNothing) {
              {"takeTopupOnceAward", {{"actID", 3}, {"topupID", 1}}, "activity_award_not_reached"},
              {"takeJoinTimeAward", {{"actID", 7}, {"joinID", 1}}, "activity_award_not_reached"},
              {"takeMonthFundAward", {{"actID", 112}, {"slot", 1}}, "activity_award_not_reached"},
-             {"takeRoleLevelLoginGift", {{"actID", 8027}, {"day", 2}}, "common_game_praram"},
+             {"takeRoleLevelLoginGift", {{"actID", 8027}, {"day", 2}}, "activity_award_not_reached"},  // day 1 yet
              {"takeTopupAccuAwardMultiple", {{"actID", 12}, {"topupID", 1}}, "common_game_praram"},
              {"takeTopupOnceGreaterAndTimeAward", {{"actID", 14}, {"topupID", 1}}, "common_game_praram"},
              {"takeUserTimeAward", {{"actID", 11}, {"joinID", 1}}, "common_game_praram"},

@@ -542,3 +542,34 @@ TEST_F(ChatRulesTest, TheOnlineAnswerReachesThePendingQueryOnlyWithRecvOnline) {
     EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(g_http->getMaskCount(), 0);
 }
+
+TEST_F(ChatRulesTest, AVoiceMessagesAddressAndLengthAreTheFirstFieldsPresentAndItsPlayedMarkIsStored) {
+    struct Case {
+        const char* why;
+        Json body;
+        std::string address;
+        int64_t seconds;
+    };
+    const std::vector<Case> cases = {
+        {"every key", {{"message_body", "m"}, {"data", "d"}, {"audiourl", "a"}, {"url", "u"},
+                       {"voiceDurationTime", 4999}, {"audiotime", 1000}, {"voiceDuration", 2000}}, "m", 4},
+        {"later keys", {{"audiourl", "a"}, {"url", "u"}, {"voiceDuration", 2000}}, "a", 2},
+        {"an address as a number", {{"data", 12345}, {"audiotime", "3500"}}, "12345", 3},
+        {"none", Json::object(), "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Json message = {{"contentType", ChatManager::kChatMsgContentTypeVoice}, {"body", c.body}};
+        EXPECT_EQ(ChatManager::voiceAddressOf(message), c.address);
+        EXPECT_EQ(ChatManager::voiceSecondsOf(message), c.seconds);
+    }
+    const std::string sender = Json{{"senderID", kBo}, {"senderNick", "Bo"}}.dump();
+    g_chatManager->insertVoiceMsg(ChatManager::kChatMsgTypeWhisper, {{"url", "voice://w"}}, sender);
+    g_chatManager->insertVoiceMsg(ChatManager::kChatMsgTypeWorld, {{"url", "voice://x"}}, sender);
+    EXPECT_FALSE(g_chatManager->isVoicePlayed("voice://w"));
+    g_chatManager->setVoicePlayed("voice://w");
+    EXPECT_TRUE(g_chatManager->isVoicePlayed("voice://w"));
+    EXPECT_EQ(g_chatManager->getMessages(ChatManager::kChatMsgTypeWhisper, kBo)[0]["playStatus"], 1);
+    EXPECT_FALSE(g_chatManager->isVoicePlayed("voice://x")) << "another address stays unplayed";
+    EXPECT_FALSE(g_chatManager->isVoicePlayed(""));
+}

@@ -13,14 +13,14 @@
 // the stored role reply (acts/roleInfo.json).
 class EditedWorldFolder {
 protected:
-    explicit EditedWorldFolder(const std::function<void(platform::Json& data)>& edit) {
+    // `editExtended` edits the role's extended block (roleInfoEx: its dailyDB and the rest)
+    // the same way.
+    explicit EditedWorldFolder(const std::function<void(platform::Json& data)>& edit,
+                               const std::function<void(platform::Json& data)>& editExtended = {}) {
         namespace fs = std::filesystem;
         fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        if (!edit) return;
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        platform::Json reply = platform::Json::parse(std::ifstream(file));
-        edit(reply["data"]);
-        std::ofstream(file) << reply.dump();
+        editAct("acts/roleInfo.json", edit);
+        editAct("acts/roleInfoEx.json", editExtended);
     }
     devserver::DevServer::Options options() const {
         devserver::DevServer::Options made;
@@ -28,4 +28,13 @@ protected:
         return made;
     }
     platform::test::TempDir _folder;
+
+private:
+    void editAct(const std::string& name, const std::function<void(platform::Json& data)>& edit) {
+        if (!edit) return;
+        const std::string file = _folder.path() + name;
+        platform::Json reply = platform::Json::parse(std::ifstream(file));
+        edit(reply["data"]);
+        std::ofstream(file) << reply.dump();
+    }
 };

@@ -1,10 +1,14 @@
 // The battle interface's message panel: the report tab's lines (at most 15, neutral lines
 // centred, wide lines on several line heights), the idle battle's world chat (the first
 // fill, the refusals of a send, a closed connection, whispers, the emoji picker, the rows
-// in view only), and what it looks like.
+// in view only), the completed message cell (emoji codes as emoji, player markup as typed,
+// the name line, VIP, time, voice and a reused cell), and what it looks like.
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +22,9 @@
 #include "managers/ChatManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ListView.h"
@@ -81,6 +87,35 @@ protected:
     std::shared_ptr<RecordingConnection> _connection;
     std::shared_ptr<platform::VirtualClock> _clock;
 };
+
+// The message cell of a chat row in view.
+std::shared_ptr<ChatMsgCell1> cellAt(BattleMsgPanel& panel, int index) {
+    auto row = panel.chatList()->rowAt(index);
+    if (!row) return nullptr;
+    for (const auto& child : row->getChildren())
+        if (auto cell = std::dynamic_pointer_cast<ChatMsgCell1>(child)) return cell;
+    return nullptr;
+}
+
+// The characters a rich label shows, in order, without its pictures.
+std::string shownCharacters(const RichLabel& label) {
+    std::string out;
+    for (const auto& node : label.getSpriteArray())
+        if (auto character = std::dynamic_pointer_cast<platform::Label>(node)) out += character->getString();
+    return out;
+}
+
+int emojiCount(const RichLabel& label) {
+    int n = 0;
+    for (const auto& node : label.getSpriteArray())
+        if (std::dynamic_pointer_cast<platform::Sprite>(node)) ++n;
+    return n;
+}
+
+std::string shownOf(const platform::NodePtr& node) {
+    auto text = std::dynamic_pointer_cast<platform::ui::Text>(node);
+    return text ? text->getString() : std::string();
+}
 
 // The label of a report row.
 std::shared_ptr<RichLabel> labelOf(const platform::ui::WidgetPtr& row) {
@@ -165,15 +200,67 @@ TEST_F(BattleMsgPanelTest, TheChatFillsWithWorldAndSystemMessagesInTimeOrderAndS
     EXPECT_TRUE(panel->chatPage()->isVisible());
     EXPECT_FALSE(panel->reportPage()->isVisible());
 
-    auto row = panel->chatList()->rowAt(1);
-    ASSERT_TRUE(row);
-    std::shared_ptr<ChatMsgCell1> cell;
-    for (const auto& child : row->getChildren())
-        if ((cell = std::dynamic_pointer_cast<ChatMsgCell1>(child))) break;
+    auto cell = cellAt(*panel, 1);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->shownText(), "[color=ff0000]second[/color]");
-    EXPECT_EQ(cell->shownName(), "Bo Lv.12");
+    // The player's brackets show as typed, never as the label's colour.
+    EXPECT_EQ(shownCharacters(*cell->textLabel()), "[color=ff0000]second[/color]");
+    EXPECT_EQ(shownCharacters(*cell->nameLabel()), "Bo");
+    EXPECT_EQ(cell->shownName(), fmt::format(fmt::runtime(ChatMsgCell1::kOtherNameMarkup), "Bo"));
+    EXPECT_EQ(shownOf(cell->part("lblLevel")), fmt::sprintf(text(ChatMsgCell1::kTextLevel), 12));
     EXPECT_EQ(panel->editBox()->getPlaceHolder(), text(BattleMsgPanel::kPlaceholderText));
+}
+
+TEST_F(BattleMsgPanelTest, AWorldMessageShowsItsEmojiCodeAsTheEmojiAndTheRestAsTyped) {
+    const std::string smile = "[" + g_chatManager->getEmojiText(1) + "]";
+    Json m = message(ChatManager::kChatMsgTypeWorld, 20, "Bo[/fontColor]", "hi " + smile + " [emoji=2 frames=3][/emoji]");
+    m["senderID"] = 8;
+    m["senderVip"] = 3;
+    m["time"] = 1767225600 + 13 * 3600 + 5 * 60;  // 13:05 UTC
+    arrive(m);
+    g_selfModel->setRoleData({{"roleID", 7}, {"level", 20}});
+    arrive(message(ChatManager::kChatMsgTypeWorld, 1767225600 + 14 * 3600, "Me", "mine"));
+    auto panel = build(G_BATTLE_TYPE_TAB::BattleAuto);
+    ASSERT_TRUE(_layouts->tap("Bt_Chat"));
+    auto cell = cellAt(*panel, 0);
+    ASSERT_TRUE(cell);
+    // One emoji picture for the code; the typed tag is characters.
+    EXPECT_EQ(emojiCount(*cell->textLabel()), 1);
+    EXPECT_EQ(shownCharacters(*cell->textLabel()), "hi  [emoji=2 frames=3][/emoji]");
+    EXPECT_EQ(cell->shownText(), g_chatManager->convertText("hi " + smile + " [emoji=2 frames=3][/emoji]"));
+    // A name holding a closing tag cannot end the colour early.
+    EXPECT_EQ(shownCharacters(*cell->nameLabel()), "Bo[/fontColor]");
+    EXPECT_TRUE(cell->part("lblVip")->isVisible());
+    EXPECT_EQ(shownOf(cell->part("lblVip")), "3");
+    EXPECT_EQ(shownOf(cell->part("lblTime")), "13:05");
+    EXPECT_TRUE(cell->part("nodeText")->isVisible());
+    EXPECT_FALSE(cell->part("nodeVoice")->isVisible());
+    // The player's own message: the green name, and "That is you" for a tap on the icon.
+    auto own = cellAt(*panel, 1);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->shownName(), fmt::format(fmt::runtime(ChatMsgCell1::kOwnNameMarkup), "Me"));
+    EXPECT_FALSE(own->part("lblVip")->isVisible());
+    ASSERT_TRUE(harness().tap(*own->part("icon")));
+    EXPECT_EQ(flown().back(), text(ChatMsgCell1::kTextItsYou));
+}
+
+TEST_F(BattleMsgPanelTest, AReusedCellShowsTheNewMessageWholeAndATallTextStandsHigher) {
+    auto cell = platform::ui::create<ChatMsgCell1>();
+    tips()->addChild(cell);
+    Json voice = message(ChatManager::kChatMsgTypeWorld, 1, "Kit", "");
+    voice["contentType"] = ChatManager::kChatMsgContentTypeVoice;
+    voice["body"] = {{"audiourl", "voice://k"}, {"audiotime", 2999}};
+    voice["playStatus"] = 0;
+    cell->updateView(voice);
+    EXPECT_TRUE(cell->part("nodeVoice")->isVisible());
+    EXPECT_EQ(cell->part<platform::ui::Button>("btnVoice")->getTitleText(), fmt::sprintf(text(ChatMsgCell1::kTextVoiceSeconds), 2));
+    cell->updateView(message(ChatManager::kChatMsgTypeWorld, 2, "Kit", "short"));
+    EXPECT_FALSE(cell->part("nodeVoice")->isVisible());
+    EXPECT_TRUE(cell->part("nodeText")->isVisible());
+    EXPECT_FLOAT_EQ(cell->textLabel()->getPositionY(), 0);
+    cell->updateView(message(ChatManager::kChatMsgTypeWorld, 3, "Kit", std::string(120, 'w') + " " + std::string(30, 'x')));
+    ASSERT_GT(cell->textLabel()->getLabelSize().height, ChatMsgCell1::kOneLineHeight);
+    EXPECT_FLOAT_EQ(cell->textLabel()->getPositionY(), ChatMsgCell1::kTallRaise);
+    cell->removeFromParent();
 }
 
 TEST_F(BattleMsgPanelTest, SendingRefusesWhatTheRulesRefuseAndKeepsTheInput) {
@@ -317,6 +404,9 @@ TEST_F(BattleMsgPanelTest, EighteenEmojisMakeRowsOfFiveAndAChoiceAppendsItsCodeI
 
 TEST_F(BattleMsgPanelTest, PicturesOfTheReportAndTheWorldChat) {
     platform::test::ScreenshotCheck shots;
+    // The icon sheets the game loads at start hold the senders' portraits.
+    auto& frames = platform::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"}) frames.addSpriteFramesWithFile(sheet);
     auto panel = build(G_BATTLE_TYPE_TAB::BattleAuto);
     report("[color=ffd200]Ace[/color] hits [color=ff6060]Brute[/color] for 120", 1);
     report("[color=ff6060]Brute[/color] hits [color=ffd200]Ace[/color] for 80", -1);
@@ -331,6 +421,7 @@ TEST_F(BattleMsgPanelTest, PicturesOfTheReportAndTheWorldChat) {
     type(*panel, "on my way");
     harness().step();
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_msg_chat.png"));
+    frames.removeSpriteFrames();
 }
 
 // On the battle interface's own layout: each tab's picture is as large as its title needs

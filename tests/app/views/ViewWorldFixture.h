@@ -50,9 +50,11 @@
 class ViewWorldFixture : protected EditedWorldFolder, public ServerLinkFixture {
 protected:
     // `more`: the managers a feature needs beyond those every screen reads.
+    // `editExtended`: the change to the role's extended block (roleInfoEx), if any.
     explicit ViewWorldFixture(const std::function<void(Json& data)>& edit,
-                              std::initializer_list<const void*> more = {})
-        : EditedWorldFolder(edit), ServerLinkFixture(options()) {
+                              std::initializer_list<const void*> more = {},
+                              const std::function<void(Json& data)>& editExtended = {})
+        : EditedWorldFolder(edit, editExtended), ServerLinkFixture(options()) {
         g_clientDB->loadAll();
         ModelBinding::install();
         singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
