@@ -67,3 +67,10 @@ bool StringHelper::isPlainFileName(std::string_view name) {
     }
     return true;
 }
+
+std::string StringHelper::trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+}

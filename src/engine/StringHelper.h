@@ -35,4 +35,8 @@ public:
     // voice names are joined into paths, so a separator, a dot or a blank could reach
     // outside the folder the path names.
     static bool isPlainFileName(std::string_view name);
+
+    // The text without the blanks (space, tab, line breaks, vertical tab, form feed) at
+    // its two ends; blanks inside stay.
+    static std::string trim(std::string_view text);
 };

@@ -794,3 +794,55 @@ TEST_F(ActivityAnswersTest, TheEnergyTreesSlotsHoldTheirEndHoursAndAValueOfOther
         refused(role0, {{Json(), "activity_hp_hour"}}, [&](Json& s, const Json&) { return odd.takeHP(s, kNoon); });
     }
 }
+namespace {
+
+// The gift codes of the world, the praise's row and the web code's level.
+TEST_F(ActivityAnswersTest, EachGiftCodeRefusalHasACodeOfTheWorldThatDrawsIt) {
+    Json state = role(0);
+    Reply pack = on(state, [&](Json& s) { return answers.useGiftCode(s, {{"giftCode", "WebPack"}}, kNoon); });
+    ASSERT_EQ(pack.code, "success");
+    EXPECT_EQ(dataOf(pack)["giftCode"], "WebPack") << "the code as the player typed it";
+    EXPECT_EQ(dataOf(pack)["dropData"],
+              Json::parse(R"([{"objectID": 43001, "objectCount": 5000, "dropType": 0},
+                              {"objectID": 48005, "objectCount": 1, "dropType": 0}])"))
+        << "gold first, then the web promotion's reward";
+    EXPECT_EQ(of(state, "gold"), 100 + 5000);
+    refused(state,
+            {{{{"giftCode", "WEBGIFT"}}, "activity_giftcode_used_type"},  // a second web code
+             {{{"giftCode", "NOSUCHCODE"}}, "activity_giftcode_invalid"},
+             {{{"giftCode", "PAUSED"}}, "activity_giftcode_state"},
+             {{{"giftCode", "SPRING2020"}}, "activity_giftcode_expired"},
+             {{{"giftCode", "PARTNER"}}, "activity_giftcode_channel_invalid"},
+             {{{"giftCode", "IOSGIFT"}}, "activity_giftcode_use_system_ios"},
+             {{{"giftCode", "DROIDGIFT"}}, "activity_giftcode_use_system_andriod"},
+             {{{"giftCode", "EMPTYPACK"}}, "activity_giftcode_generate_error"},
+             {{{"giftCode", "a&b=c"}}, "activity_giftcode_format"},
+             {{{"giftCode", 12345}}, "activity_giftcode_format"}},
+            [&](Json& s, const Json& p) { return answers.useGiftCode(s, p, kNoon); });
+    // Before its end the spring code still paid.
+    Json early = role(0);
+    EXPECT_EQ(on(early, [&](Json& s) { return answers.useGiftCode(s, {{"giftCode", "SPRING2020"}}, 1580000000); }).code,
+              "success");
+}
+
+TEST_F(ActivityAnswersTest, ThePraisePaysItsRowAndTheWebCodeWaitsForItsLevel) {
+    const Json rows = config();
+    Json state = role(0, 0, 19);
+    Reply praise = on(state, [&](Json& s) { return answers.takeIOSFiveStart(s, {{"actID", 501}}, kNoon, rows); });
+    ASSERT_EQ(praise.code, "success");
+    EXPECT_EQ(dataOf(praise)["activityDB"]["501"], 1);
+    EXPECT_EQ(of(state, "diamond"), 50);
+    EXPECT_EQ(of(state, "gold"), 100 + 20000);
+    refused(state, {{{{"actID", 501}}, "activity_award_dup"}},
+            [&](Json& s, const Json& p) { return answers.takeIOSFiveStart(s, p, kNoon, rows); });
+
+    const auto web = [&](Json& s, const Json& p) { return answers.takeWebGiftCode(s, p, kNoon, rows); };
+    refused(state, {{{{"actID", 10}}, "activity_award_not_reached"}, {Json::object(), "common_game_praram"}}, web);
+    state["roleDB"]["level"] = 20;
+    Reply code = on(state, [&](Json& s) { return web(s, {{"actID", 10}}); });
+    ASSERT_EQ(code.code, "success");
+    EXPECT_EQ(dataOf(code)["activityDB"]["10"]["webGiftCode"], "W10001");
+    refused(state, {{{{"actID", 10}}, "activity_award_dup"}}, web);
+}
+
+}  // namespace

@@ -72,4 +72,12 @@ TEST(StringHelperTest, HexAndAffixes) {
     EXPECT_FALSE(StringHelper::startwith("ab", "a."));
 }
 
+TEST(StringHelperTest, TrimTakesTheBlanksAtBothEndsAndKeepsTheInnerOnes) {
+    EXPECT_EQ(StringHelper::trim(" ab c "), "ab c");
+    EXPECT_EQ(StringHelper::trim("\t\r\n a\v\f"), "a");
+    EXPECT_EQ(StringHelper::trim(" \t \n"), "");
+    EXPECT_EQ(StringHelper::trim(""), "");
+    EXPECT_EQ(StringHelper::trim("a&b=c"), "a&b=c");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/start/GameLoader.h"
+#include "app/views/TopView.h"
 #include "app/views/activity/ActivityView.h"
 #include "app/views/level/LevelMainView.h"
 #include "app/views/level/missionBtn.h"
@@ -28,6 +29,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
@@ -514,6 +516,25 @@ std::shared_ptr<LevelMainView> RoadFixture::toLevelHub() {
         return nullptr;
     }
     return levelHub();
+}
+
+std::shared_ptr<ActivityView> RoadFixture::toActivityHub() {
+    toCity();
+    auto top = city() ? std::dynamic_pointer_cast<TopView>(city()->head()) : nullptr;
+    auto icon = top ? top->iconButton(1800) : nullptr;
+    if (!icon || !icon->isVisible()) {
+        ADD_FAILURE() << "the header shows no activity icon";
+        return nullptr;
+    }
+    tapNode(icon, 1);
+    auto hub = content<ActivityView>();
+    if (!hub) {
+        ADD_FAILURE() << "the activity icon did not open the hub";
+        return nullptr;
+    }
+    if (!until([&] { return hub->acts().size() > 1; }, "the hub's list")) return nullptr;
+    wait(1);
+    return hub;
 }
 
 std::shared_ptr<MineBaseView> RoadFixture::toMineBase() {

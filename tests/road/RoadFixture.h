@@ -33,6 +33,7 @@
 #include "support/TempDir.h"
 #include "ControlCheck.h"
 
+class ActivityView;
 class CityScene;
 class LevelMainView;
 class MainView;
@@ -160,6 +161,9 @@ public:
     std::shared_ptr<LevelMainView> toLevelHub();
     // The player's own mine base from the adventure hub's mine cell, once its sites came.
     std::shared_ptr<MineBaseView> toMineBase();
+    // The activity hub from the city header's activity icon, once its list has come (it
+    // opens on its first page).
+    std::shared_ptr<ActivityView> toActivityHub();
     // A fight in the battle scene played to its end: the result view's "go" mark tapped once it
     // shows, until the city comes back; `eachSecond` looks at the fight between the seconds.
     void fightToItsEnd(const std::string& what = "the city after the fight", int seconds = 180,

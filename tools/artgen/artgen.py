@@ -433,6 +433,9 @@ ICON_WORDS = {
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
 # icons get theirs from the catalogue).
 FILE_KINDS = {
+    # The praise page's stars, the share dialog's steps and places, the public account's news.
+    "ui/activity/activity_five_star.png": "star", "ui/activity/activity_share_step.png": "bubble",
+    "ui/activity/activity_share_place.png": "people", "ui/activity/activity_public_code.png": "megaphone",
     "ui/setting/set_icon_02.png": "note", "ui/setting/set_icon_03.png": "speaker",
     "ui/setting/set_icon_06.png": "megaphone", "ui/setting/set_icon_07.png": "headset",
     "ui/setting/set_icon_08.png": "forbid",
@@ -650,7 +653,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                # The guild war's help button.
                "ui/guild/guild_war_help.png": "?",
                # The relic enhance screen's empty material places.
-               "ui/holy/holy_add.png": "+"}
+               "ui/holy/holy_add.png": "+",
+               # The praise page's claim button, which has no caption of its own.
+               "ui/activity/activity_praise_up.png": "Praise", "ui/activity/activity_praise_down.png": "Praise"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {

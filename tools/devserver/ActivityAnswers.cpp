@@ -25,11 +25,6 @@ using platform::JsonField;
 constexpr int64_t kGold = 43001;
 constexpr int64_t kDiamond = 43501;
 constexpr int64_t kSecondsADay = 86400;
-// The world's gift codes: the web promotion's code pays its reward (the Control value
-// spread_web_reward_id), the welcome code gold.
-constexpr const char* kWebCode = "WEBGIFT";
-constexpr const char* kWelcomeCode = "WELCOME";
-constexpr int64_t kWelcomeGold = 10000;
 
 // The day of the year and the hour of `now` on the world's own clock, as the client's
 // red points read it.
@@ -314,10 +309,14 @@ void ActivityAnswers::registerActs(ActTable& table) const {
             const Json config = c.cannedOf("Activity", "queryActivityConfig");
             return (this->*claim)(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
         });
-    table.add("Activity.takeIOSFiveStart",
-              [this](ActCall& c) { return takeIOSFiveStart(c.state, ActParams::of(c.params), c.context.now); });
-    table.add("Activity.takeWebGiftCode",
-              [this](ActCall& c) { return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now); });
+    table.add("Activity.takeIOSFiveStart", [this](ActCall& c) {
+        const Json config = c.cannedOf("Activity", "queryActivityConfig");
+        return takeIOSFiveStart(c.state, ActParams::of(c.params), c.context.now, config.value("data", Json::object()));
+    });
+    table.add("Activity.takeWebGiftCode", [this](ActCall& c) {
+        const Json config = c.cannedOf("Activity", "queryActivityConfig");
+        return takeWebGiftCode(c.state, ActParams::of(c.params), c.context.now, config.value("data", Json::object()));
+    });
     table.add("Activity.takeMonthCardAward", [this](ActCall& c) {
         const Json config = c.cannedOf("Activity", "queryActivityConfig");
         return takeMonthCardAward(c.state, ActParams::of(c.params), config.value("data", Json::object()), c.context.now);
@@ -860,19 +859,27 @@ Reply ActivityAnswers::takePromotionGift(Json& state, const Json& params, const 
     return paid(state, {{"promotionDB", promotion}, {"dropData", slotDrops(*row)}});
 }
 
-Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now) const {
+Reply ActivityAnswers::takeIOSFiveStart(Json& state, const Json& params, int64_t now, const Json& config) const {
     const std::string actID = JsonField::shownTextAt(params, "actID");
     if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    // The rewards the page shows: its row "1"; a world without the row pays its own praise.
+    const Json* rows = rowsOf(config, params);
+    const Json* row = rows ? JsonField::find(*rows, "1") : nullptr;
     Json& db = record(state, now);
     if (JsonField::wholeOr(db["activityDB"], actID, 0) == 1) return Reply::error("activity_award_dup");
     db["activityDB"][actID] = 1;
-    Json drops = Json::array({{{"objectID", kDiamond}, {"objectCount", kPraiseDiamonds}, {"dropType", 0}}});
+    Json drops = row ? slotDrops(*row)
+                     : Json::array({{{"objectID", kDiamond}, {"objectCount", kPraiseDiamonds}, {"dropType", 0}}});
     return paid(state, {{"activityDB", db["activityDB"]}, {"dropData", drops}});
 }
 
-Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t now) const {
+Reply ActivityAnswers::takeWebGiftCode(Json& state, const Json& params, int64_t now, const Json& config) const {
     const std::string actID = JsonField::shownTextAt(params, "actID");
     if (!JsonField::wholeAt(params, "actID")) return Reply::error("common_game_praram");
+    // The level the page asks for: `needLevel` of the activity's row "1".
+    const Json* rows = rowsOf(config, params);
+    const Json* row = rows ? JsonField::find(*rows, "1") : nullptr;
+    if (row && levelOf(state) < JsonField::wholeOr(*row, "needLevel", 0)) return Reply::error("activity_award_not_reached");
     Json& db = record(state, now);
     Json& progress = objectIn(db["activityDB"], actID.c_str());
     if (progress.contains("webGiftCode")) return Reply::error("activity_award_dup");
@@ -1019,22 +1026,68 @@ Reply ActivityAnswers::takeTopupAward(Json& state, const Json& params, int64_t n
     return paid(state, {{"actID", *actID}, {"topupDB", topup}, {"dropData", dropsOf(row->second, "awardObjID", "awardObjNum")}});
 }
 
+namespace {
+
+// The world's gift codes. Its players play on desktops through its own channel, so a code
+// of a partner channel or of one phone system is refused; a code of a `kind` is used once
+// a role (a second code of the kind too); the web promotion's codes pay its reward (the
+// Control value spread_web_reward_id), WEBPACK after gold.
+struct GiftCodeOffer {
+    const char* code;
+    const char* kind;
+    int64_t gold = 0;          // paid first
+    bool webReward = false;    // then the web promotion's reward, one
+    bool on = true;            // a code switched off is "activity_giftcode_state"
+    int64_t endsAt = 0;        // after it "activity_giftcode_expired"; 0: no end
+    const char* channel = "";  // another channel's code
+    const char* system = "";   // a code for "ios" or "android" only
+};
+
+constexpr int64_t kSpringEnd = 1590969600;  // 2020-06-01 00:00 UTC
+
+const GiftCodeOffer kGiftCodes[] = {
+    {.code = "WELCOME", .kind = "welcome", .gold = 10000},
+    {.code = "WEBGIFT", .kind = "web", .webReward = true},
+    {.code = "WEBPACK", .kind = "web", .gold = 5000, .webReward = true},
+    {.code = "SPRING2020", .kind = "spring", .gold = 2000, .endsAt = kSpringEnd},
+    {.code = "PAUSED", .kind = "paused", .gold = 2000, .on = false},
+    {.code = "PARTNER", .kind = "partner", .gold = 2000, .channel = "partner"},
+    {.code = "IOSGIFT", .kind = "ios", .gold = 2000, .system = "ios"},
+    {.code = "DROIDGIFT", .kind = "android", .gold = 2000, .system = "android"},
+    // Its pack names nothing the world can make.
+    {.code = "EMPTYPACK", .kind = "empty"},
+};
+
+const GiftCodeOffer* giftCodeOf(const std::string& upper) {
+    for (const GiftCodeOffer& offer : kGiftCodes)
+        if (upper == offer.code) return &offer;
+    return nullptr;
+}
+
+}  // namespace
+
 Reply ActivityAnswers::useGiftCode(Json& state, const Json& params, int64_t now) const {
     const auto code = JsonField::textAt(params, "giftCode");
     if (!wellFormedCode(code)) return Reply::error("activity_giftcode_format");
     std::string upper = *code;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    const GiftCodeOffer* offer = giftCodeOf(upper);
+    if (!offer) return Reply::error("activity_giftcode_invalid");
+    if (!offer->on) return Reply::error("activity_giftcode_state");
+    if (offer->endsAt > 0 && now > offer->endsAt) return Reply::error("activity_giftcode_expired");
+    if (*offer->channel) return Reply::error("activity_giftcode_channel_invalid");
+    if (std::string(offer->system) == "ios") return Reply::error("activity_giftcode_use_system_ios");
+    if (std::string(offer->system) == "android") return Reply::error("activity_giftcode_use_system_andriod");
     Json drops = Json::array();
-    if (upper == kWebCode && _webReward > 0)
+    if (offer->gold > 0) drops.push_back({{"objectID", kGold}, {"objectCount", offer->gold}, {"dropType", 0}});
+    if (offer->webReward && _webReward > 0)
         drops.push_back({{"objectID", _webReward}, {"objectCount", 1}, {"dropType", 0}});
-    else if (upper == kWelcomeCode)
-        drops.push_back({{"objectID", kGold}, {"objectCount", kWelcomeGold}, {"dropType", 0}});
-    else
-        return Reply::error("activity_giftcode_invalid");
+    if (drops.empty()) return Reply::error("activity_giftcode_generate_error");
     record(state, now);
     Json& used = listIn(state, "usedGiftCodes");
-    if (std::find(used.begin(), used.end(), Json(upper)) != used.end()) return Reply::error("activity_giftcode_used_type");
-    used.push_back(upper);
+    if (std::find(used.begin(), used.end(), Json(offer->kind)) != used.end())
+        return Reply::error("activity_giftcode_used_type");
+    used.push_back(offer->kind);
     return paid(state, {{"giftCode", *code}, {"dropData", drops}});
 }
 

@@ -65,8 +65,10 @@
 //   "queryActivityConfig" -> the world folder's configuration, its first-recharge entry
 //       (type 105) naming the role's current step (also in the daily data); refused with
 //       "common_server_error" when the folder has none
-//   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once
-//   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once
+//   "takeIOSFiveStart" {actID} -> {activityDB, dropData}: the five-star praise, once,
+//       paying the slots of the activity's row "1" (kPraiseDiamonds without the row)
+//   "takeWebGiftCode" {actID} -> {activityDB}: the role's personal web code, handed once,
+//       from the `needLevel` of the activity's row "1" ("activity_award_not_reached" below)
 //   "NewPackage" {actID, friendCode} -> {promotionDB}: binds another role's promoter code
 //       (4 to 16 letters and digits) to a newcomer activity (type 9), once;
 //       "takePromotionCodeGift" {giftID 50, actID} -> {promotionDB, dropData}: the newcomer
@@ -88,7 +90,9 @@
 //       experience
 //   "takeTopupAward" {actID} -> {actID, topupDB, dropData}: a claimable top-up step
 //       (table activitydailytopup), its state 1 becoming 2
-//   "useGiftCode" {giftCode} -> {giftCode, dropData}: a code of kGiftCodes, once a role
+//   "useGiftCode" {giftCode} -> {giftCode, dropData}: a code of the world's list (letter
+//       case aside), one code of a kind a role; each refusal of a gift code has a code that
+//       draws it (see kGiftCodes)
 //   "clickAd" -> {}
 //
 // Refused, changing nothing: "activity_award_dup" (taken before), "activity_award_not_reached"
@@ -98,8 +102,9 @@
 // "activity_rebate_none", "activity_login_gift_day", "activity_login_gift_dup",
 // "activity_exchange_max", "activity_exchange_cond", "activity_join_choose" (a choice row
 // claimed without its choice), the month cards' "activity_mcard_not_exist" and
-// "_expire", the gift codes' "activity_giftcode_format", "_invalid" and
-// "_used_type", and a missing or unknown id with "common_game_praram". The tables are
+// "_expire", the gift codes' "activity_giftcode_format", "_invalid", "_state",
+// "_expired", "_channel_invalid", "_use_system_ios", "_use_system_andriod",
+// "_generate_error" and "_used_type", and a missing or unknown id with "common_game_praram". The tables are
 // read once; the answers keep nothing of their own.
 #include <cstdint>
 #include <map>
@@ -159,8 +164,12 @@ public:
                              int64_t now) const;
     Reply takePromotionGift(platform::Json& state, const platform::Json& params, const platform::Json& config,
                             int64_t now) const;
-    Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now) const;
-    Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now) const;
+    // `config`: the activity configuration, whose row "1" of the activity holds the praise's
+    // rewards and the web code's `needLevel`.
+    Reply takeIOSFiveStart(platform::Json& state, const platform::Json& params, int64_t now,
+                           const platform::Json& config = platform::Json()) const;
+    Reply takeWebGiftCode(platform::Json& state, const platform::Json& params, int64_t now,
+                          const platform::Json& config = platform::Json()) const;
     Reply bindPromoterCode(platform::Json& state, const platform::Json& params, const platform::Json& config,
                            int64_t now) const;
     Reply takePromotionCodeGift(platform::Json& state, const platform::Json& params, const platform::Json& config,

@@ -20,7 +20,13 @@ void GiftCodeTips::installOpener() {
 GiftCodeTips::GiftCodeTips(const std::string& title, const std::string& description, const Json& itemID,
                            const Json& count) {
     setName(NAME);
-    if (!loadContent(kLayout)) return;
+    auto content = loadContent(kLayout);
+    if (!content) return;
+    // A touch that begins on the dialog closes it when it ends; the mask keeps the others.
+    content->setTouchEnabled(true);
+    content->addTouchEventListener(whileAlive([this](platform::ui::Widget*, TouchType type) {
+        if (type == TouchType::ENDED) hide();
+    }));
     setText("lblTitle", title);
     setText("lblDesc", description);
     if (auto holder = part("icon")) {
@@ -32,9 +38,4 @@ GiftCodeTips::GiftCodeTips(const std::string& title, const std::string& descript
     }
     if (auto mark = part("continue"))
         if (auto bg = mark->findByName("bg")) lazy::fadeEver(bg);
-}
-
-bool GiftCodeTips::onTouch_(TouchType type) {
-    if (type == TouchType::ENDED) hide();
-    return type == TouchType::BEGAN;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "GiftCodeTips": the reward of a gift code that holds the web promotion's gift, shown
 // instead of the reward dialog: a title, a text and the one item with its name and count,
-// over a blinking continue mark; a tap anywhere closes it.
+// over a blinking continue mark; a tap on it closes it, and the mask beside it takes the
+// touches that miss it.
 #include <string>
 
 #include "app/tips/TipBase.h"
@@ -17,5 +18,4 @@ public:
     GiftCodeTips(const std::string& title, const std::string& description, const platform::Json& itemID,
                  const platform::Json& count);
     const char* kind() const override { return NAME; }
-    bool onTouch_(TouchType type) override;
 };

@@ -1,5 +1,6 @@
 // The web promotion's gift-code dialog, opened as the server link opens it: its title and
-// text, the one item as an icon, the blinking continue mark, and a tap anywhere closing it.
+// text, the one item as an icon, the blinking continue mark, and a tap on it closing it
+// while a tap beside it closes nothing.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -48,7 +49,10 @@ TEST_F(GiftCodeTipsTest, ShowsTheGiftAndClosesOnATap) {
 
     ASSERT_TRUE(harness().tap({40, 40})) << "a tap beside the content";
     harness().advance(0.3);
-    EXPECT_EQ(tip->getParent(), nullptr);
+    EXPECT_EQ(tip->getParent(), tips().get()) << "the mask takes a tap beside the dialog";
+    ASSERT_TRUE(harness().tap(*root));
+    harness().advance(0.3);
+    EXPECT_EQ(tip->getParent(), nullptr) << "a tap on the dialog closes it";
 }
 
 }  // namespace

@@ -2,15 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/activity/ActivityListPage.h"
 #include "app/views/activity/ActivityPageTable.h"
 #include "config/Texts.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/SceneManager.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Widget.h"
 
@@ -35,9 +32,7 @@ int64_t Activity7::targetOf(int64_t type) {
 }
 
 void Activity7::init() {
-    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    ActivityListPage::addBackground(*this, extra);
-    if (auto panel = part("Panel")) panel->setPosition({0, extra / 2});
+    ActivityListPage::standOnBackground(*this, part("Panel"));
     setText("lblTitle", JsonField::textOr(viewInfo(), "name", ""));
     setText("lblTimeTitle", texts::get(kTextTimeTitle));
     setText("lblTime", lazy::getActivityFormatTime(JsonField::shownTextAt(viewInfo(), "to_end_time")));
@@ -45,12 +40,7 @@ void Activity7::init() {
     setText("btnGo", texts::get(kTextGo));
     if (auto go = part<platform::ui::Widget>("btnGo")) lazy::scaleBtn(go, 1.1f);
     onClick("btnGo", [this] { onGo(); });
-    if (auto holder = part("Panel_Effect"))
-        if (auto effect = getAnim("scene", kEffect)) {
-            effect->setName("effect");
-            effect->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
-            holder->addChild(effect);
-        }
+    ActivityListPage::playEffect(part("Panel_Effect"), kEffect);
 }
 
 void Activity7::updateView() {

@@ -4,10 +4,12 @@
 
 #include "app/components/UITableView.h"
 #include "app/components/UITableViewItem.h"
+#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
+#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
@@ -59,6 +61,21 @@ void ActivityListPage::addBackground(platform::Node& page, float extra) {
     background->setAnchorPoint({0, 0});
     background->setLocalZOrder(-2);
     page.addChild(background);
+}
+
+void ActivityListPage::standOnBackground(platform::Node& page, const platform::NodePtr& panel) {
+    const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    addBackground(page, extra);
+    if (panel) panel->setPosition({panel->getPosition().x, panel->getPosition().y + extra / 2});
+}
+
+void ActivityListPage::playEffect(const platform::NodePtr& holder, const char* name) {
+    if (!holder) return;
+    if (auto effect = getAnim("scene", name)) {
+        effect->setName("effect");
+        effect->setPosition({holder->getContentSize().width / 2, holder->getContentSize().height / 2});
+        holder->addChild(effect);
+    }
 }
 
 void ActivityListPage::init() { addFrame(); }

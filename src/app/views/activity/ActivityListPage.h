@@ -48,6 +48,11 @@ public:
     static std::vector<platform::Json> caseRows(int64_t actID);
     // The pages' background: the region of the picture for the page area, behind all.
     static void addBackground(platform::Node& page, float extra);
+    // A page of one panel: the background behind it, and its `panel` (when there is one)
+    // raised by half the screen's extra height.
+    static void standOnBackground(platform::Node& page, const platform::NodePtr& panel);
+    // The looping effect armature `name` of the scene folder, centred in `holder`.
+    static void playEffect(const platform::NodePtr& holder, const char* name);
     // Puts the cells in the table, one row of `cellHeight` each; with `slide` they come in
     // from the right one after another, as a page's first rows do.
     static void fillTable(UITableView& table, const std::vector<std::shared_ptr<platform::Node>>& cells, float cellHeight,
