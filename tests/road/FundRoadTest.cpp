@@ -70,9 +70,8 @@ TEST_F(Road, TheFundsFromTheHubsStripAndBackToTheCity) {
                          EXPECT_TRUE(page->part("btnBuyFund")->isVisible()) << "the new role has not bought it";
                      }});
     steps.push_back({"i104-fund-welfare", [](RoadFixture& r) {
-                         auto hub = r.content<ActivityView>();
-                         ASSERT_TRUE(hub);
-                         auto page = std::dynamic_pointer_cast<OpenServiceFund>(hub->pageContent(indexOf(*hub, kFund)));
+                         // The control check may have turned the hub away from the fund.
+                         auto page = turnTo<OpenServiceFund>(r, kFund);
                          ASSERT_TRUE(page);
                          r.tapNode(page->part("btnTab2"), 1);
                          EXPECT_EQ(page->shownTab(), 2) << "the welfare tab did not open";

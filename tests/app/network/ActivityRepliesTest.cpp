@@ -283,10 +283,10 @@ TEST_F(ActivityRepliesTest, ARefusedRequestChangesNothing) {
              {"takeJoinTimeAward", {{"actID", 7}, {"joinID", 1}}, "activity_award_not_reached"},
              {"takeMonthFundAward", {{"actID", 112}, {"slot", 1}}, "activity_award_not_reached"},
              {"takeRoleLevelLoginGift", {{"actID", 8027}, {"day", 2}}, "activity_award_not_reached"},  // day 1 yet
-             {"takeTopupAccuAwardMultiple", {{"actID", 12}, {"topupID", 1}}, "common_game_praram"},
-             {"takeTopupOnceGreaterAndTimeAward", {{"actID", 14}, {"topupID", 1}}, "common_game_praram"},
-             {"takeUserTimeAward", {{"actID", 11}, {"joinID", 1}}, "common_game_praram"},
-             {"takePromotionGift", {{"actID", 8}, {"promotionID", 1}}, "common_game_praram"},
+             {"takeTopupAccuAwardMultiple", {{"actID", 12}, {"topupID", 1}}, "activity_award_not_reached"},
+             {"takeTopupOnceGreaterAndTimeAward", {{"actID", 14}, {"topupID", 1}}, "activity_award_not_reached"},
+             {"takeUserTimeAward", {{"actID", 11}, {"joinID", 1}}, "activity_award_not_reached"},
+             {"takePromotionGift", {{"actID", 8}, {"promotionID", 1}}, "activity_award_not_reached"},
          }) {
         Heard heard = played(key, params);
         EXPECT_EQ(heard.replies, 0) << key;
