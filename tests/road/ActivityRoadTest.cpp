@@ -25,26 +25,11 @@ using platform::JsonField;
 constexpr int64_t kLoginDays = 2;  // the sample world's login-days activity
 constexpr int64_t kCheckIn = 1;    // and its daily check-in
 
-std::shared_ptr<TopView> header(const RoadFixture& r) {
-    auto city = r.city();
-    return city ? std::dynamic_pointer_cast<TopView>(city->head()) : nullptr;
-}
-
-// The position (from 1) of the activity in the hub's list; 0 when it is not listed.
-int indexOf(const ActivityView& hub, int64_t activity) {
-    int index = 0;
-    for (const Json& entry : hub.acts()) {
-        ++index;
-        if (JsonField::wholeOr(entry, "activity", 0) == activity) return index;
-    }
-    return 0;
-}
-
 TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
     auto steps = pastTheTutorial();
     steps.push_back({"i101-hub", [](RoadFixture& r) {
                          r.toCity();
-                         auto top = header(r);
+                         auto top = r.header();
                          ASSERT_TRUE(top);
                          auto icon = top->iconButton(1800);
                          ASSERT_TRUE(icon && icon->isVisible()) << "the header shows no activity icon";
@@ -64,7 +49,7 @@ TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
     steps.push_back({"i101-hub-login-days", [](RoadFixture& r) {
                          auto hub = r.content<ActivityView>();
                          ASSERT_TRUE(hub);
-                         const int index = indexOf(*hub, kLoginDays);
+                         const int index = RoadFixture::hubIndexOf(*hub, kLoginDays);
                          ASSERT_GT(index, 0) << "the hub lists no login-days page";
                          hub->onIndexChanged(index);
                          r.wait(1.5);
@@ -76,7 +61,7 @@ TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
     RoadFixture::dialogSteps(steps, "i101-hub-login-choice", [](RoadFixture& r) {
         auto hub = r.content<ActivityView>();
         ASSERT_TRUE(hub);
-        auto page = std::dynamic_pointer_cast<Activity2>(hub->pageContent(indexOf(*hub, kLoginDays)));
+        auto page = std::dynamic_pointer_cast<Activity2>(hub->pageContent(RoadFixture::hubIndexOf(*hub, kLoginDays)));
         ASSERT_TRUE(page && !page->cells().empty());
         auto first = std::dynamic_pointer_cast<ActivityCell2>(page->cells().front());
         ASSERT_TRUE(first);
@@ -90,7 +75,7 @@ TEST_F(Road, TheActivityHubFromTheHeaderTurnsAPageAndOpensALoginDaysChoice) {
                          // The check-in through the strip: its grid with the day to take.
                          auto hub = r.content<ActivityView>();
                          ASSERT_TRUE(hub);
-                         const int index = indexOf(*hub, kCheckIn);
+                         const int index = RoadFixture::hubIndexOf(*hub, kCheckIn);
                          ASSERT_GT(index, 0) << "the hub lists no check-in";
                          hub->onIndexChanged(index);
                          r.wait(1.5);

@@ -21,25 +21,11 @@ using platform::JsonField;
 constexpr int64_t kFirstRechargeIcon = 1802;
 constexpr int64_t kFirstStep = 10207;
 
-std::shared_ptr<TopView> header(const RoadFixture& r) {
-    auto city = r.city();
-    return city ? std::dynamic_pointer_cast<TopView>(city->head()) : nullptr;
-}
-
-int indexOf(const ActivityView& hub, int64_t activity) {
-    int index = 0;
-    for (const Json& entry : hub.acts()) {
-        ++index;
-        if (JsonField::wholeOr(entry, "activity", 0) == activity) return index;
-    }
-    return 0;
-}
-
 TEST_F(Road, TheHeadersGiftIconOpensTheFirstRechargeGiftAndTheHubLeadsBack) {
     auto steps = pastTheTutorial();
     steps.push_back({"i104-first-recharge", [](RoadFixture& r) {
                          r.toCity();
-                         auto top = header(r);
+                         auto top = r.header();
                          ASSERT_TRUE(top);
                          auto icon = top->iconButton(kFirstRechargeIcon);
                          ASSERT_TRUE(icon && icon->isVisible()) << "the header shows no first-recharge icon";
@@ -53,7 +39,7 @@ TEST_F(Road, TheHeadersGiftIconOpensTheFirstRechargeGiftAndTheHubLeadsBack) {
                          ASSERT_TRUE(hub) << "the gift icon did not open the hub";
                          ASSERT_TRUE(r.until([&] { return hub->acts().size() > 1; }, "the hub's list"));
                          r.wait(1);
-                         const int index = indexOf(*hub, kFirstStep);
+                         const int index = RoadFixture::hubIndexOf(*hub, kFirstStep);
                          ASSERT_GT(index, 0) << "the hub lists no first-recharge gift";
                          EXPECT_EQ(hub->getCurPageIndex(), index) << "the hub did not open on the gift";
                          auto page = std::dynamic_pointer_cast<FirstRechargeGift>(hub->pageContent(index));

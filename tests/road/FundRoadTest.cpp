@@ -26,22 +26,13 @@ constexpr int64_t kMonthlyFund = 112;  // and its monthly fund
 // does not pin: the countdown's digits may differ from the stored picture's.
 constexpr double kCountdown = 0.01;
 
-int indexOf(const ActivityView& hub, int64_t activity) {
-    int index = 0;
-    for (const Json& entry : hub.acts()) {
-        ++index;
-        if (JsonField::wholeOr(entry, "activity", 0) == activity) return index;
-    }
-    return 0;
-}
-
 // The hub turned to the activity's page by the strip's delegate; its page.
 template <class Page>
 std::shared_ptr<Page> turnTo(RoadFixture& r, int64_t activity) {
     auto hub = r.content<ActivityView>();
     EXPECT_TRUE(hub);
     if (!hub) return nullptr;
-    const int index = indexOf(*hub, activity);
+    const int index = RoadFixture::hubIndexOf(*hub, activity);
     EXPECT_GT(index, 0) << "the hub lists no activity " << activity;
     hub->onIndexChanged(index);
     r.wait(1.5);

@@ -21,19 +21,9 @@ using platform::JsonField;
 
 constexpr int64_t kGoldMine = 104;  // the sample world's gold mine
 
-// The position (from 1) of the activity in the hub's list; 0 when it is not listed.
-int indexOf(const ActivityView& hub, int64_t activity) {
-    int index = 0;
-    for (const Json& entry : hub.acts()) {
-        ++index;
-        if (JsonField::wholeOr(entry, "activity", 0) == activity) return index;
-    }
-    return 0;
-}
-
 std::shared_ptr<GoldMine> minePage(RoadFixture& r) {
     auto hub = r.content<ActivityView>();
-    return hub ? std::dynamic_pointer_cast<GoldMine>(hub->pageContent(indexOf(*hub, kGoldMine))) : nullptr;
+    return hub ? std::dynamic_pointer_cast<GoldMine>(hub->pageContent(RoadFixture::hubIndexOf(*hub, kGoldMine))) : nullptr;
 }
 
 std::string digsLeft(const GoldMine& page) {
@@ -54,7 +44,7 @@ TEST_F(Road, TheGoldMineFromTheHubsStripDigsOnceAndLeadsBack) {
                          auto hub = r.content<ActivityView>();
                          ASSERT_TRUE(hub) << "the activity icon did not open the hub";
                          ASSERT_TRUE(r.until([&] { return hub->acts().size() > 1; }, "the hub's list"));
-                         const int index = indexOf(*hub, kGoldMine);
+                         const int index = RoadFixture::hubIndexOf(*hub, kGoldMine);
                          ASSERT_GT(index, 0) << "the hub lists no gold mine";
                          hub->onIndexChanged(index);
                          r.wait(1.5);
@@ -67,7 +57,7 @@ TEST_F(Road, TheGoldMineFromTheHubsStripDigsOnceAndLeadsBack) {
                          // The page again, wherever the strip was left.
                          auto hub = r.content<ActivityView>();
                          ASSERT_TRUE(hub);
-                         hub->onIndexChanged(indexOf(*hub, kGoldMine));
+                         hub->onIndexChanged(RoadFixture::hubIndexOf(*hub, kGoldMine));
                          r.wait(1.5);
                          auto page = minePage(r);
                          ASSERT_TRUE(page);

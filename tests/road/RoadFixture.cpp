@@ -20,6 +20,7 @@
 #include "devserver/WorldStore.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherScene.h"
+#include "platform/core/JsonField.h"
 #include "launcher/StartScript.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
@@ -518,9 +519,23 @@ std::shared_ptr<LevelMainView> RoadFixture::toLevelHub() {
     return levelHub();
 }
 
+int RoadFixture::hubIndexOf(const ActivityView& hub, int64_t activity) {
+    int index = 0;
+    for (const platform::Json& entry : hub.acts()) {
+        ++index;
+        if (platform::JsonField::wholeOr(entry, "activity", 0) == activity) return index;
+    }
+    return 0;
+}
+
+std::shared_ptr<TopView> RoadFixture::header() const {
+    auto scene = city();
+    return scene ? std::dynamic_pointer_cast<TopView>(scene->head()) : nullptr;
+}
+
 std::shared_ptr<ActivityView> RoadFixture::toActivityHub() {
     toCity();
-    auto top = city() ? std::dynamic_pointer_cast<TopView>(city()->head()) : nullptr;
+    auto top = header();
     auto icon = top ? top->iconButton(1800) : nullptr;
     if (!icon || !icon->isVisible()) {
         ADD_FAILURE() << "the header shows no activity icon";

@@ -40,6 +40,7 @@ class MainView;
 class MineBaseView;
 class RiskCell;
 class RiskView;
+class TopView;
 class missionBtn;
 
 class RoadFixture : public ::testing::Test {
@@ -164,6 +165,10 @@ public:
     // The activity hub from the city header's activity icon, once its list has come (it
     // opens on its first page).
     std::shared_ptr<ActivityView> toActivityHub();
+    // The position (from 1) of the activity in the hub's list; 0 when it is not listed.
+    static int hubIndexOf(const ActivityView& hub, int64_t activity);
+    // The city's header, while the city is on the stage.
+    std::shared_ptr<TopView> header() const;
     // A fight in the battle scene played to its end: the result view's "go" mark tapped once it
     // shows, until the city comes back; `eachSecond` looks at the fight between the seconds.
     void fightToItsEnd(const std::string& what = "the city after the fight", int seconds = 180,
