@@ -35,6 +35,21 @@ PetShopAnswers::PetShopAnswers(const std::string& configFolder) {
     }
     for (const Json& row : WorldFolder::readTable(configFolder + "shop.json"))
         _refreshCosts[JsonField::wholeOr(row, "type", 0)] = JsonField::wholeOr(row, "refreshCost", kDefaultRefreshCost);
+    // The control table's free totals and refresh prices, which the client shows, win.
+    std::map<std::string, int64_t> control;
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
+        if (auto value = JsonField::whole(row.value("value", Json()))) control[JsonField::textOr(row, "name", "")] = *value;
+    auto controlOr = [&control](const char* key, int64_t fallback) {
+        auto found = control.find(key);
+        return found == control.end() ? fallback : found->second;
+    };
+    for (int64_t type : {int64_t(1), int64_t(2), int64_t(5)}) {
+        const bool animal = type == 5;
+        _freeRefreshes[type] = controlOr(animal ? "store_animal_pet_refresh_times" : "store_pet_refresh_times", kFreeRefreshes);
+        auto cost = _refreshCosts.find(type);
+        _refreshCosts[type] = controlOr(animal ? "store_animal_refresh_diamond" : "petshop_refresh_diamond",
+                                        cost == _refreshCosts.end() ? kDefaultRefreshCost : cost->second);
+    }
 }
 
 const std::map<std::string, PetShopAnswers::Act>& PetShopAnswers::acts() {
@@ -67,7 +82,11 @@ Json PetShopAnswers::freshRecord(int64_t shopType) const {
                                                                        {"curValueOrig", row.value("cost", Json(0))},
                                                                        {"buy", 0},
                                                                        {"rmd", 0}};
-    return {{"data", goods}, {"free_num", kFreeRefreshes}, {"refreshNum", kRefreshes}, {"autoTime", kAutoRefresh}};
+    auto free = _freeRefreshes.find(shopType);
+    return {{"data", goods},
+            {"free_num", free == _freeRefreshes.end() ? kFreeRefreshes : free->second},
+            {"refreshNum", kRefreshes},
+            {"autoTime", kAutoRefresh}};
 }
 
 Json* PetShopAnswers::recordOf(const Json& params, Json& state) const {

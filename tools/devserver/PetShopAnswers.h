@@ -9,8 +9,11 @@
 //       good's price taken, its objects credited, the good marked bought
 //   "PetShop.petShopRefresh" {shopType} -> {diamond, itemID, itemNum, shopDB}: a free
 //       refresh while one is left (diamond 0, itemNum 0); else one refresh token (45021)
-//       while the role holds one (diamond 0, itemNum 1); else the shop's `refreshCost`
-//       diamonds. Every good is for sale again after it.
+//       while the role holds one (diamond 0, itemNum 1); else the shop's diamonds (the
+//       control table's `petshop_refresh_diamond`, `store_animal_refresh_diamond` for the
+//       battle-pet shop; the `shop` row's `refreshCost` without them). Every good is for
+//       sale again after it. A new record's free refreshes are the control table's
+//       `store_pet_refresh_times` (`store_animal_pet_refresh_times` for the battle-pet shop).
 //
 // Refused, changing nothing: another shop type or a good the shop does not hold:
 // "common_game_praram"; a good bought already: "shop_sold_out"; too little of the price's
@@ -32,7 +35,7 @@ public:
     static constexpr const char* BLOCK = "petShopDB";
     static constexpr int64_t kRefreshToken = 45021;
     static constexpr int64_t kRefreshes = 10;  // paid refreshes a new record allows
-    static constexpr int64_t kFreeRefreshes = 1;
+    static constexpr int64_t kFreeRefreshes = 1;  // without the control table's total
     static constexpr int64_t kAutoRefresh = 7200;  // seconds to the shop's own refresh
 
     // Reads the `store` goods and the `shop` refresh prices from the configuration folder.
@@ -52,7 +55,8 @@ private:
     platform::Json freshRecord(int64_t shopType) const;
 
     std::map<int64_t, platform::Json> _goods;  // by shop type: `store` rows
-    std::map<int64_t, int64_t> _refreshCosts;  // by shop type
+    std::map<int64_t, int64_t> _refreshCosts;   // by shop type
+    std::map<int64_t, int64_t> _freeRefreshes;  // by shop type: free refreshes a new record allows
 };
 
 }  // namespace devserver

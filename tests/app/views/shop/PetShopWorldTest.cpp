@@ -1,0 +1,245 @@
+// The pet-family shops against a copy of the sample world whose role is level 50 with
+// spirit, stars and diamonds: the tabbed shop's tabs follow the levels and the
+// battle-pet switch, a tab asks for its record once a day, the goods fill the cells in
+// the order of their ids read as numbers, a spirit good is bought at once and a diamond
+// good after the one-unit confirmation, too little currency opens the obtain-way panel,
+// and the refresh bar shows the free refreshes or the cost line. The cell's discount form
+// is a table of prices, a former price of 0 or none showing no discount.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/common/c_Base.h"
+#include "app/layer/l_ObtainWay.h"
+#include "app/utility/lazy.h"
+#include "app/views/ShopBtm.h"
+#include "app/views/ShopCell.h"
+#include "app/views/ShopTop.h"
+#include "app/views/ViewWorldFixture.h"
+#include "app/views/shop/NewShopView.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "managers/SceneManager.h"
+#include "managers/ShopManager.h"
+#include "managers/TipManager.h"
+#include "managers/VipManager.h"
+#include "platform/ui/Button.h"
+#include "serviceModel/SelfModel.h"
+
+namespace {
+
+using platform::Json;
+
+// The opener of a dialog, recording what it was handed.
+class AskedTip {
+public:
+    explicit AskedTip(std::string name) : _name(std::move(name)) {
+        TipManager::setOpener(_name, [this](const TipManager::TipArgs& args) {
+            ++asked;
+            last = args;
+            auto node = platform::Node::create();
+            node->setName(_name);
+            return node;
+        });
+    }
+    ~AskedTip() { TipManager::setOpener(_name, nullptr); }
+    int asked = 0;
+    TipManager::TipArgs last;
+
+private:
+    std::string _name;
+};
+
+class PetShopWorldTest : public ViewWorldFixture {
+protected:
+    explicit PetShopWorldTest(int64_t level = 50, int64_t spirit = 1000)
+        : ViewWorldFixture(
+              [level, spirit](Json& data) {
+                  data["roleDB"]["level"] = level;
+                  data["roleDB"]["diamond"] = 500;
+                  data["itemDB"]["47501"] = spirit;
+                  data["itemDB"]["44001"] = 500;
+              },
+              {&g_shopManager, &g_vipManager}) {}
+
+    std::shared_ptr<NewShopView> openShop(const Json& data = Json::object()) {
+        auto view = openView<NewShopView>(data);
+        EXPECT_TRUE(world.settle());
+        harness().advance(0.5);
+        return view;
+    }
+    std::string paramsOf(const std::string& act) {
+        std::string found;
+        for (const auto& request : world.server().requests())
+            if (request.act == act) found = request.paramsText;
+        return found;
+    }
+    static std::shared_ptr<platform::ui::Button> buyButton(const ShopCell& cell) {
+        return std::dynamic_pointer_cast<platform::ui::Button>(cell.part("btnBuy"));
+    }
+    static std::string buttonText(const std::shared_ptr<platform::Node>& node) {
+        auto button = std::dynamic_pointer_cast<platform::ui::Button>(node);
+        return button ? button->getTitleText() : "";
+    }
+};
+
+TEST_F(PetShopWorldTest, TheTabbedShopOpensThePetShopWithItsGoodsInTheOrderOfTheirIds) {
+    auto view = openShop();
+    EXPECT_EQ(view->tabs(), (std::vector<int64_t>{1, 5, 2})) << "pet, battle-pet, awake";
+    ASSERT_EQ(received("petShopQuery"), 1u);
+    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":1"), std::string::npos) << paramsOf("petShopQuery");
+    // The pet shop's goods 1, 2, 5, 6, 7 and 10: "10" would come second as a text.
+    const int64_t ids[] = {1, 2, 5, 6, 7, 10};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_TRUE(view->cells()[i]->isVisible());
+        EXPECT_EQ(view->cells()[i]->good().value("id", 0), ids[i]);
+        EXPECT_EQ(view->cells()[i]->getPosition(), platform::Vec2(0, 0)) << "slid into place";
+    }
+    EXPECT_EQ(textOf(view->top()->part("lblCount")), "1000") << "the spirit held";
+    EXPECT_FALSE(view->part("btnMark")->isVisible()) << "the pet shop has no mark button";
+
+    // Three free refreshes of three: their count, the free caption and a red point.
+    EXPECT_EQ(textOf(view->btm()->part("freelabel")), texts::get(ShopBtm::kTextFree, int64_t(3), int64_t(3)));
+    EXPECT_EQ(buttonText(view->btm()->part("btnRefresh")), text(ShopBtm::kTextFreeRefresh));
+    EXPECT_TRUE(view->btm()->part("imgRedPoint")->isVisible());
+    EXPECT_FALSE(view->btm()->part("lblDesc")->isVisible());
+
+    // Asked today: the tab opens again without a request.
+    view->selectTab(3);
+    ASSERT_TRUE(world.settle());
+    view->selectTab(1);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("petShopQuery"), 2u) << "the awake shop once, the pet shop not again";
+}
+
+TEST_F(PetShopWorldTest, TheAwakeTabIsSelectedByItsTypeWithTheMarkButton) {
+    auto view = openShop(Json{{"shopType", SHOP_TYPE::kAwakeShop}});
+    EXPECT_EQ(view->shopType(), SHOP_TYPE::kAwakeShop);
+    EXPECT_EQ(view->currentTab(), 3);
+    EXPECT_TRUE(view->part("btnMark")->isVisible());
+    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":2"), std::string::npos);
+    EXPECT_EQ(textOf(view->top()->part("lblCount")), "500") << "the stars held";
+    EXPECT_EQ(textOf(view->frame()->getTitleLabel()), text(PetShopView::kTextPetShop)) << "the title stays";
+    view->selectTab(1);
+    ASSERT_TRUE(world.settle());
+    EXPECT_FALSE(view->part("btnMark")->isVisible());
+}
+
+TEST_F(PetShopWorldTest, ASpiritGoodIsBoughtAtOnceADiamondGoodAfterTheConfirmation) {
+    AskedTip confirm("BuySpriteTip");
+    auto view = openShop();
+    auto spiritGood = view->cells()[2];  // good 5: 45001 for 200 spirit
+    ASSERT_EQ(spiritGood->good().value("curType", 0), ITEM_SPIRIT);
+    harness().tap(*buyButton(*spiritGood));
+    ASSERT_TRUE(world.settle());
+    harness().advance(0.1);
+    EXPECT_EQ(confirm.asked, 0);
+    ASSERT_EQ(received("petShopBuy"), 1u);
+    EXPECT_NE(paramsOf("petShopBuy").find("\"shopID\":5"), std::string::npos) << "the id as a number";
+    EXPECT_EQ(g_clientDB->getDataByID(ITEM_SPIRIT)->getCount(), 800);
+    EXPECT_EQ(buttonText(spiritGood->part("btnBuy")), text(ShopCell::kTextBought));
+    EXPECT_FALSE(buyButton(*spiritGood)->isEnabled());
+
+    auto diamondGood = view->cells()[1];  // good 2: 40531 for 20 diamonds
+    harness().tap(*buyButton(*diamondGood));
+    ASSERT_EQ(confirm.asked, 1);
+    EXPECT_EQ(received("petShopBuy"), 1u) << "nothing before the confirmation";
+    EXPECT_EQ(confirm.last.arg("a").value("id", 0), 2);
+    ASSERT_TRUE(confirm.last.action);
+    confirm.last.action();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("petShopBuy"), 2u);
+    EXPECT_EQ(g_selfModel->getDiamond(), 480);
+}
+
+class PoorPetShopWorldTest : public PetShopWorldTest {
+protected:
+    PoorPetShopWorldTest() : PetShopWorldTest(50, 10) {}
+};
+
+TEST_F(PoorPetShopWorldTest, TooLittleSpiritOpensTheObtainWayPanelInsteadOfARequest) {
+    auto view = openShop();
+    harness().tap(*buyButton(*view->cells()[2]));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("petShopBuy"), 0u);
+    bool obtainWay = false;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        obtainWay = obtainWay || c_Base::viewOf<l_ObtainWay>(child.get());
+    EXPECT_TRUE(obtainWay) << "the spirit's ways";
+}
+
+class LowPetShopWorldTest : public PetShopWorldTest {
+protected:
+    LowPetShopWorldTest() : PetShopWorldTest(35) {}
+};
+
+TEST_F(LowPetShopWorldTest, BelowTheAwakeShopsLevelTheTabsAreThePetAndBattlePetShops) {
+    auto view = openShop(Json{{"shopType", SHOP_TYPE::kAwakeShop}});
+    EXPECT_EQ(view->tabs(), (std::vector<int64_t>{1, 5}));
+    EXPECT_EQ(view->tabButtons().size(), 2u);
+    EXPECT_EQ(view->shopType(), SHOP_TYPE::kPetShop) << "no awake tab to select";
+    view->selectTab(2);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(view->shopType(), SHOP_TYPE::kBattlePetShop);
+    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":5"), std::string::npos);
+}
+
+TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowance) {
+    auto view = openShop();
+    AskedTip vip("VipTips");
+    ASSERT_TRUE(g_shopManager->getPetShop(1));
+    Json record = *g_shopManager->getPetShop(1);
+    record["refreshNum"] = 0;
+    record["free_num"] = 0;
+    g_shopManager->setPetShop(Json{{"shopDB", record}}, 1);
+    view->showRecord(false);
+    EXPECT_TRUE(view->btm()->part("lblDesc")->isVisible()) << "the cost line";
+    EXPECT_EQ(textOf(view->btm()->part("lblDesc")), texts::get(ShopBtm::kTextCost, int64_t(20)));
+    EXPECT_FALSE(view->btm()->part("imgRedPoint")->isVisible());
+    view->refresh();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("petShopRefresh"), 0u);
+    ASSERT_TRUE(openDialog()) << "the VIP offer";
+}
+
+// The discount form: r = price / former price x 10, one decimal place.
+TEST_F(PetShopWorldTest, TheDiscountLabelFollowsThePriceAgainstTheFormerOne) {
+    struct Case {
+        const char* why;
+        Json orig;
+        int64_t price;
+        bool shown;
+        int text;
+        platform::Color4B colour;
+    };
+    const Case cases[] = {
+        {"45 of 60 is 7.5, light blue", 60, 45, true, ShopCell::kTextDiscount, platform::Color4B(0, 191, 255, 255)},
+        {"30 of 60 is 5, red", 60, 30, true, ShopCell::kTextWholeDiscount, platform::Color4B(255, 0, 0, 255)},
+        {"60 of 60 is no discount", 60, 60, false, 0, {}},
+        {"a former price of 0", 0, 30, false, 0, {}},
+        {"no former price", Json(), 30, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        auto cell = platform::ui::create<ShopCell>();
+        Json good = {{"id", 1}, {"objID", 40531}, {"objNum", 1}, {"curType", ITEM_DIAMOND}, {"curValue", c.price}, {"buy", 0}};
+        if (!c.orig.is_null()) good["curValueOrig"] = c.orig;
+        cell->setData(good, ShopCell::kDiscountMode);
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(cell->part("lblDiscount"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->isVisible(), c.shown) << c.why;
+        if (!c.shown) continue;
+        const double r = *ShopCell::discountOf(good);
+        EXPECT_EQ(label->getString(), texts::get(c.text, lazy::intToString(r))) << c.why;
+        EXPECT_EQ(label->getTextColor(), c.colour) << c.why;
+    }
+    // Bought: the stamp in the button's place.
+    auto cell = platform::ui::create<ShopCell>();
+    cell->setData(Json{{"id", 1}, {"objID", 40531}, {"curType", ITEM_DIAMOND}, {"curValue", 30}, {"curValueOrig", 60}, {"buy", 1}},
+                  ShopCell::kDiscountMode);
+    EXPECT_FALSE(cell->part("btnBuy")->isVisible());
+    EXPECT_TRUE(cell->part("imgSold")->isVisible());
+}
+
+}  // namespace
