@@ -26,6 +26,7 @@
 #include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
+#include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
@@ -55,7 +56,8 @@ void PetShopView::init() {
     CityScene::putBackground(kBackground);
     _frame = BasePanelView::create(part("layerBG"), texts::get(_kind.title));
     if (_frame) {
-        addChild(_frame);
+        // The frame stands beside its layout node, in the layout's root.
+        if (!_frame->getParent()) addChild(_frame);
         _frame->setReturnListener(whileAliveForLife([this] {
             leaveByReturn();
             if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "main"}, {"view", "MainView"}});

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/common/BasePanelView.h"
 #include "app/common/c_Base.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/lazy.h"
@@ -20,6 +21,7 @@
 #include "app/views/shop/NewShopView.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "data/BaseData.h"
 #include "config/Texts.h"
 #include "managers/SceneManager.h"
 #include "managers/ShopManager.h"
@@ -59,8 +61,8 @@ protected:
               [level, spirit](Json& data) {
                   data["roleDB"]["level"] = level;
                   data["roleDB"]["diamond"] = 500;
-                  data["itemDB"]["47501"] = spirit;
-                  data["itemDB"]["44001"] = 500;
+                  data["roleDB"]["spirit"] = spirit;
+                  data["roleDB"]["starCoin"] = 500;
               },
               {&g_shopManager, &g_vipManager}) {}
 
@@ -186,8 +188,9 @@ TEST_F(LowPetShopWorldTest, BelowTheAwakeShopsLevelTheTabsAreThePetAndBattlePetS
     EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":5"), std::string::npos);
 }
 
-TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowance) {
+TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowanceOrFloatsAtTheTop) {
     auto view = openShop();
+    AskedTip confirm("TipConfirm");
     AskedTip vip("VipTips");
     ASSERT_TRUE(g_shopManager->getPetShop(1));
     Json record = *g_shopManager->getPetShop(1);
@@ -197,11 +200,44 @@ TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowance) {
     view->showRecord(false);
     EXPECT_TRUE(view->btm()->part("lblDesc")->isVisible()) << "the cost line";
     EXPECT_EQ(textOf(view->btm()->part("lblDesc")), texts::get(ShopBtm::kTextCost, int64_t(20)));
+    EXPECT_EQ(textOf(view->btm()->part("lblRefreshCnt")), "0");
+    EXPECT_FALSE(view->btm()->part("freelabel")->isVisible());
     EXPECT_FALSE(view->btm()->part("imgRedPoint")->isVisible());
-    view->refresh();
+    EXPECT_EQ(buttonText(view->btm()->part("btnRefresh")), text(ShopBtm::kTextRefresh));
+
+    // VIP 3 of 5: the offer names VIP 4 and its allowance; its second button tops up.
+    g_selfModel->setVipDB(Json{{"vipExp", 1000}});
+    ASSERT_EQ(g_selfModel->getMyVipLevel(), 3);
+    harness().tap(*std::dynamic_pointer_cast<platform::ui::Button>(view->btm()->part("btnRefresh")));
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(received("petShopRefresh"), 0u);
-    ASSERT_TRUE(openDialog()) << "the VIP offer";
+    EXPECT_EQ(received("petShopRefresh"), 0u) << "the server is not asked";
+    ASSERT_EQ(confirm.asked, 1);
+    EXPECT_EQ(confirm.last.arg("description"),
+              Json(texts::get(PetShopView::kTextVipOffer, int64_t(4), VipManager::getCountByType("petShopRefreshCount", 4))));
+    EXPECT_EQ(VipManager::getCountByType("petShopRefreshCount", 4), 13);
+    ASSERT_TRUE(confirm.last.callback);
+    confirm.last.callback(2);
+    EXPECT_EQ(vip.asked, 1);
+    EXPECT_EQ(vip.last.arg("mode"), Json("CHARGE"));
+
+    // At the highest level: the floating message alone.
+    g_selfModel->setVipDB(Json{{"vipExp", 10000}});
+    harness().advance(0.5);
+    view->refresh();
+    EXPECT_EQ(confirm.asked, 1);
+    EXPECT_TRUE(showsText(text(PetShopView::kTextNoRefreshTop)));
+}
+
+TEST_F(PetShopWorldTest, ARefreshSpendsAFreeOneAndShowsTheNewRecord) {
+    auto view = openShop();
+    harness().tap(*std::dynamic_pointer_cast<platform::ui::Button>(view->btm()->part("btnRefresh")));
+    ASSERT_TRUE(world.settle());
+    ASSERT_EQ(received("petShopRefresh"), 1u);
+    EXPECT_NE(paramsOf("petShopRefresh").find("\"shopType\":1"), std::string::npos);
+    EXPECT_EQ(textOf(view->btm()->part("freelabel")), texts::get(ShopBtm::kTextFree, int64_t(2), int64_t(3)));
+    EXPECT_NE(view->cells()[0]->getPosition(), platform::Vec2(0, 0)) << "the cells slide in again";
+    harness().advance(0.5);
+    EXPECT_EQ(view->cells()[0]->getPosition(), platform::Vec2(0, 0));
 }
 
 // The discount form: r = price / former price x 10, one decimal place.
