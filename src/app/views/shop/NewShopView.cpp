@@ -68,7 +68,7 @@ void NewShopView::init() {
         auto button = platform::ui::Button::create(kTabNormal, kTabSelected);
         button->setName("tab" + std::to_string(i + 1));
         button->setTitleText(slot < names.size() ? names[slot] : texts::get(kTabTexts[slot]));
-        button->setTitleFontSize(20);
+        button->setTitleFontSize(18);
         button->setPosition(platform::Vec2(kTabLeft + kTabStep * float(i), 25));
         const int index = int(i) + 1;
         button->addClickEventListener(whileAlive([this, index](platform::ui::Widget*) { selectTab(index); }));
@@ -101,7 +101,7 @@ void NewShopView::decorate() {
     for (size_t i = 0; i < _tabButtons.size(); ++i) {
         const bool selected = int(i) + 1 == _current;
         _tabButtons[i]->loadTextureNormal(selected ? kTabSelected : kTabNormal);
-        _tabButtons[i]->setTitleFontSize(selected ? 24 : 20);
+        _tabButtons[i]->setTitleFontSize(selected ? 20 : 18);
     }
     if (top()) top()->setObtainWay(obtainWayOf(_type));
     showMarkButton(_type == SHOP_TYPE::kAwakeShop);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* VIEW = "NewShopView";
     static constexpr const char* kTabNormal = "ui/public/public_038_over.png";
     static constexpr const char* kTabSelected = "ui/public/public_037_up.png";
-    static constexpr float kTabStep = 150, kTabLeft = 95;
+    static constexpr float kTabStep = 200, kTabLeft = 120;
     static constexpr Kind kTabbed{1, "PetShopView", kTextPetShop, "petShopRefreshCount", true, false};
 
     NewShopView();
