@@ -388,6 +388,10 @@ ICON_WORDS = {
     "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
     # The newcomer package's stamp once it is taken.
     "ui/activity/activity_taken.png": "Taken",
+    # The pet shops' goods: the flags of a marked, a needed and a recommended good, and the
+    # discount shop's stamp over a good bought.
+    "ui/public/public_707.png": "Mark", "ui/public/public_705.png": "Need", "ui/public/public_207.png": "Hot",
+    "ui/activity/activity_079.png": "Sold",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
