@@ -18,16 +18,22 @@
 #include "app/views/ShopCell.h"
 #include "app/views/ShopTop.h"
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/shop/AwakeShopView.h"
 #include "app/views/shop/NewShopView.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/BaseData.h"
 #include "config/Texts.h"
+#include "engine/Context.h"
+#include "managers/AwakeItemManager.h"
 #include "managers/SceneManager.h"
 #include "managers/ShopManager.h"
 #include "managers/TipManager.h"
 #include "managers/VipManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Screen.h"
+#include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
 namespace {
@@ -78,6 +84,13 @@ protected:
             if (request.act == act) found = request.paramsText;
         return found;
     }
+    // Whether some request of `act` carried `fragment` (requests in flight may reach the
+    // world in either order).
+    bool asked(const std::string& act, const std::string& fragment) {
+        for (const auto& request : world.server().requests())
+            if (request.act == act && request.paramsText.find(fragment) != std::string::npos) return true;
+        return false;
+    }
     static std::shared_ptr<platform::ui::Button> buyButton(const ShopCell& cell) {
         return std::dynamic_pointer_cast<platform::ui::Button>(cell.part("btnBuy"));
     }
@@ -91,7 +104,7 @@ TEST_F(PetShopWorldTest, TheTabbedShopOpensThePetShopWithItsGoodsInTheOrderOfThe
     auto view = openShop();
     EXPECT_EQ(view->tabs(), (std::vector<int64_t>{1, 5, 2})) << "pet, battle-pet, awake";
     ASSERT_EQ(received("petShopQuery"), 1u);
-    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":1"), std::string::npos) << paramsOf("petShopQuery");
+    EXPECT_TRUE(asked("petShopQuery", "\"shopType\":1")) << paramsOf("petShopQuery");
     // The pet shop's goods 1, 2, 5, 6, 7 and 10: "10" would come second as a text.
     const int64_t ids[] = {1, 2, 5, 6, 7, 10};
     for (size_t i = 0; i < 6; ++i) {
@@ -121,7 +134,7 @@ TEST_F(PetShopWorldTest, TheAwakeTabIsSelectedByItsTypeWithTheMarkButton) {
     EXPECT_EQ(view->shopType(), SHOP_TYPE::kAwakeShop);
     EXPECT_EQ(view->currentTab(), 3);
     EXPECT_TRUE(view->part("btnMark")->isVisible());
-    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":2"), std::string::npos);
+    EXPECT_TRUE(asked("petShopQuery", "\"shopType\":2"));
     EXPECT_EQ(textOf(view->top()->part("lblCount")), "500") << "the stars held";
     EXPECT_EQ(textOf(view->frame()->getTitleLabel()), text(PetShopView::kTextPetShop)) << "the title stays";
     view->selectTab(1);
@@ -156,6 +169,87 @@ TEST_F(PetShopWorldTest, ASpiritGoodIsBoughtAtOnceADiamondGoodAfterTheConfirmati
     EXPECT_EQ(g_selfModel->getDiamond(), 480);
 }
 
+TEST_F(PetShopWorldTest, APetTheBagCannotTakeStopsWithThePetManagersDialog) {
+    auto view = openShop();
+    AskedTip bagFull("TipConfirm");
+    Json record = *g_shopManager->getPetShop(1);
+    record["data"]["5"] = {{"objID", 10001}, {"objNum", 999}, {"curType", ITEM_SPIRIT}, {"curValue", 100}, {"buy", 0}};
+    g_shopManager->setPetShop(Json{{"shopDB", record}}, 1);
+    view->showRecord(false);
+    harness().tap(*buyButton(*view->cells()[2]));
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(bagFull.asked, 1) << "the pet bag's own dialog";
+    EXPECT_EQ(received("petShopBuy"), 0u);
+}
+
+TEST_F(PetShopWorldTest, TheSinglePetShopAsksTheServersPetShopWithoutAType) {
+    auto view = openView<PetShopView>();
+    ASSERT_TRUE(world.settle());
+    harness().advance(0.5);
+    ASSERT_EQ(received("petShopQuery"), 1u);
+    EXPECT_EQ(paramsOf("petShopQuery").find("shopType"), std::string::npos) << paramsOf("petShopQuery");
+    harness().tap(*buyButton(*view->cells()[3]));  // good 6, for spirit
+    ASSERT_TRUE(world.settle());
+    ASSERT_EQ(received("petShopBuy"), 1u);
+    EXPECT_EQ(paramsOf("petShopBuy").find("shopType"), std::string::npos) << paramsOf("petShopBuy");
+    EXPECT_NE(paramsOf("petShopBuy").find("\"shopID\":6"), std::string::npos);
+    EXPECT_EQ(view->wayBackRecord(), (Json{{"folder", "shop"}, {"view", "PetShopView"}}));
+}
+
+TEST_F(PetShopWorldTest, TheAwakeShopsFlagsFollowTheMarkDialog) {
+    auto view = openView<AwakeShopView>();
+    ASSERT_TRUE(world.settle());
+    harness().advance(0.5);
+    EXPECT_TRUE(asked("petShopQuery", "\"shopType\":2"));
+    EXPECT_TRUE(view->part("btnMark")->isVisible());
+    auto cell = view->cells()[0];  // good 3: awake item 80001
+    ASSERT_EQ(cell->good().value("objID", 0), 80001);
+    EXPECT_FALSE(cell->part("imgFlag")->isVisible());
+    g_awakeItemManager->setMarkData(Json::array({80001}));
+    g_gameContext->dispatchEvt(Json{{"name", AWAKE_ITEM::MARK}});
+    EXPECT_TRUE(cell->part("imgFlag")->isVisible());
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::ImageView>(cell->part("imgFlag"))->getRenderFile(),
+              ShopCell::kFlagMarked);
+    EXPECT_EQ(view->wayBackRecord(), (Json{{"folder", "shop"}, {"view", "AwakeShopView"}}));
+}
+
+TEST_F(PetShopWorldTest, EachShopIdOpensItsView) {
+    const struct {
+        int64_t id;
+        const char* view;
+    } cases[] = {{1450, "NewShopView"}, {5600, "NewShopView"}, {1410, "PetShopView"},
+                 {1420, "AwakeShopView"}, {1430, "BattlePetShopView"}};
+    for (const auto& c : cases) {
+        views.clear();
+        g_sceneManager->changeViewBySysID(c.id, Json{{"shopType", SHOP_TYPE::kBattlePetShop}});
+        ASSERT_EQ(views.size(), 1u) << c.id;
+        EXPECT_EQ(views[0].value("folder", ""), "shop") << c.id;
+        EXPECT_EQ(views[0].value("view", ""), c.view) << c.id;
+    }
+    // The secret realm's way in: the tabbed shop on the battle-pet tab.
+    auto view = openShop(Json{{"shopType", SHOP_TYPE::kBattlePetShop}});
+    EXPECT_EQ(view->currentTab(), 2);
+    EXPECT_EQ(textOf(view->top()->part("lblCount")), "0") << "no battle-pet coins";
+}
+
+TEST_F(PetShopWorldTest, LeavingRecordsTheShopButItsReturnDoesNot) {
+    auto view = openShop();
+    std::vector<Json> kept;
+    platform::ui::setWayBackKeeper([&kept](const Json& record) { kept.push_back(record); });
+    view->removeFromParent();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], (Json{{"folder", "shop"}, {"view", "PetShopView"}})) << "the tabbed shop records the pet shop";
+
+    kept.clear();
+    auto again = openShop();
+    harness().tap(*std::dynamic_pointer_cast<platform::ui::Button>(again->frame()->getRoot()->getChildByName("btnReturn")));
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back().value("view", ""), "MainView");
+    again->removeFromParent();
+    EXPECT_TRUE(kept.empty()) << "left by its return";
+    platform::ui::setWayBackKeeper(nullptr);
+}
+
 class PoorPetShopWorldTest : public PetShopWorldTest {
 protected:
     PoorPetShopWorldTest() : PetShopWorldTest(50, 10) {}
@@ -185,7 +279,7 @@ TEST_F(LowPetShopWorldTest, BelowTheAwakeShopsLevelTheTabsAreThePetAndBattlePetS
     view->selectTab(2);
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(view->shopType(), SHOP_TYPE::kBattlePetShop);
-    EXPECT_NE(paramsOf("petShopQuery").find("\"shopType\":5"), std::string::npos);
+    EXPECT_TRUE(asked("petShopQuery", "\"shopType\":5"));
 }
 
 TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowanceOrFloatsAtTheTop) {
