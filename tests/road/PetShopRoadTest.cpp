@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/views/main/MainView.h"
-#include "app/views/ShopCell.h"
-#include "app/views/shop/NewShopView.h"
 #include "app/common/BasePanelView.h"
+#include "app/views/ShopCell.h"
+#include "app/views/main/MainView.h"
+#include "app/views/shop/NewShopView.h"
 #include "config/GlobalConstants.h"
 #include "platform/ui/Button.h"
 

@@ -14,6 +14,7 @@
 #include "app/common/c_Base.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/lazy.h"
+#include "app/views/AskedTip.h"
 #include "app/views/ShopBtm.h"
 #include "app/views/ShopCell.h"
 #include "app/views/ShopTop.h"
@@ -22,8 +23,8 @@
 #include "app/views/shop/NewShopView.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
-#include "data/BaseData.h"
 #include "config/Texts.h"
+#include "data/BaseData.h"
 #include "engine/Context.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/SceneManager.h"
@@ -39,26 +40,6 @@
 namespace {
 
 using platform::Json;
-
-// The opener of a dialog, recording what it was handed.
-class AskedTip {
-public:
-    explicit AskedTip(std::string name) : _name(std::move(name)) {
-        TipManager::setOpener(_name, [this](const TipManager::TipArgs& args) {
-            ++asked;
-            last = args;
-            auto node = platform::Node::create();
-            node->setName(_name);
-            return node;
-        });
-    }
-    ~AskedTip() { TipManager::setOpener(_name, nullptr); }
-    int asked = 0;
-    TipManager::TipArgs last;
-
-private:
-    std::string _name;
-};
 
 class PetShopWorldTest : public ViewWorldFixture {
 protected:
