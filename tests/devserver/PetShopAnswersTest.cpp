@@ -48,7 +48,8 @@ TEST_F(PetShopAnswersTest, AShopIsItsStoreRowsAndAPurchaseTakesItsPriceOnce) {
 
     ASSERT_EQ(ask("petShopBuy", {{"shopID", 1}}).code, "success");
     EXPECT_EQ(state["roleDB"]["gold"], 1000) << "the other good is priced in gold";
-    EXPECT_TRUE(dataOf(ask("petShopQuery", {{"shopType", 2}}))["shopDB"]["data"].contains("3")) << "the awake shop's own rows";
+    EXPECT_TRUE(dataOf(ask("petShopQuery", {{"shopType", 2}}))["shopDB"]["data"].contains("3"))
+        << "the awake shop's own rows";
 }
 
 TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {

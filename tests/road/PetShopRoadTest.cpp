@@ -34,7 +34,8 @@ TEST_F(Road, TheShopBuildingOpensThePetShopsWhereASpiritGoodIsBought) {
                          auto shop = r.content<NewShopView>();
                          ASSERT_TRUE(shop) << "the shop building did not open the pet shops";
                          EXPECT_EQ(shop->shopType(), SHOP_TYPE::kPetShop);
-                         ASSERT_TRUE(r.until([&shop] { return shop->cells()[0]->isVisible(); }, "the pet shop's goods"));
+                         ASSERT_TRUE(
+                             r.until([&shop] { return shop->cells()[0]->isVisible(); }, "the pet shop's goods"));
                          r.wait(0.5);
                      }});
     steps.push_back({"i108-pshop-bought", [](RoadFixture& r) {

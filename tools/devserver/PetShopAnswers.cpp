@@ -38,14 +38,16 @@ PetShopAnswers::PetShopAnswers(const std::string& configFolder) {
     // The control table's free totals and refresh prices, which the client shows, win.
     std::map<std::string, int64_t> control;
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
-        if (auto value = JsonField::whole(row.value("value", Json()))) control[JsonField::textOr(row, "name", "")] = *value;
+        if (auto value = JsonField::whole(row.value("value", Json())))
+            control[JsonField::textOr(row, "name", "")] = *value;
     auto controlOr = [&control](const char* key, int64_t fallback) {
         auto found = control.find(key);
         return found == control.end() ? fallback : found->second;
     };
     for (int64_t type : {int64_t(1), int64_t(2), int64_t(5)}) {
         const bool animal = type == 5;
-        _freeRefreshes[type] = controlOr(animal ? "store_animal_pet_refresh_times" : "store_pet_refresh_times", kFreeRefreshes);
+        _freeRefreshes[type] =
+            controlOr(animal ? "store_animal_pet_refresh_times" : "store_pet_refresh_times", kFreeRefreshes);
         auto cost = _refreshCosts.find(type);
         _refreshCosts[type] = controlOr(animal ? "store_animal_refresh_diamond" : "petshop_refresh_diamond",
                                         cost == _refreshCosts.end() ? kDefaultRefreshCost : cost->second);

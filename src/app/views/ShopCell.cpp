@@ -110,10 +110,10 @@ void ShopCell::setData(const Json& good, int mode) {
     setText("lblPrice", std::to_string(curValue));
     const auto row = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
     setText("lblName", row ? texts::name(row->value("name", Json())) : std::string());
-    if (auto name = part<platform::ui::Text>("lblName"))
-        name->setTextColor(platform::Color4B(
-            UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(row ? row->value("quality", Json(1)) : Json(1))),
-            255));
+    if (auto name = part<platform::ui::Text>("lblName")) {
+        const Json quality = row ? row->value("quality", Json(1)) : Json(1);
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(quality)), 255));
+    }
     setText("lblCount", "x" + lazy::intToString(double(objNum)));
 
     auto button = part<platform::ui::Button>("btnBuy");

@@ -30,7 +30,8 @@ int64_t ShopTop::currencyOf(int64_t type) {
 
 void ShopTop::setData(const Json&, int64_t type) {
     const int64_t currency = currencyOf(type);
-    if (auto image = part<platform::ui::ImageView>("imgSprite")) image->loadTexture(BuyItemTipNew::currencyIcon(currency));
+    if (auto image = part<platform::ui::ImageView>("imgSprite"))
+        image->loadTexture(BuyItemTipNew::currencyIcon(currency));
     const auto record = g_clientDB ? g_clientDB->getDataByID(currency) : nullptr;
     setText("lblCount", lazy::intToString(double(record ? record->getCount() : 0)));
 }
@@ -40,7 +41,8 @@ void ShopTop::setObtainWay(const Json& target) { *_target = target; }
 void ShopTop::onGet() const {
     if (!g_sceneManager) return;
     if (_target->is_null()) {
-        g_sceneManager->NewChangeView(Json{{"folder", "recycle"}, {"view", "RecycleSystemView"}}, Json{{"selViewIndex", 1}});
+        g_sceneManager->NewChangeView(Json{{"folder", "recycle"}, {"view", "RecycleSystemView"}},
+                                      Json{{"selViewIndex", 1}});
         return;
     }
     if (_target->empty()) {

@@ -67,7 +67,8 @@ void PetShopView::init() {
     if (auto holder = part("nodeTop")) holder->addChild(_top);
     _btm = platform::ui::create<ShopBtm>();
     if (_kind.type == SHOP_TYPE::kBattlePetShop)
-        _btm->_configFreeTime = int64_t(g_clientDB ? g_clientDB->getCtrlNumber(ShopBtm::freeTotalKey(_kind.type)).value_or(0) : 0);
+        _btm->_configFreeTime =
+            int64_t(g_clientDB ? g_clientDB->getCtrlNumber(ShopBtm::freeTotalKey(_kind.type)).value_or(0) : 0);
     _btm->setRefreshHander(whileAlive([this] { refresh(); }));
     if (auto holder = part("nodeBtm")) holder->addChild(_btm);
     auto onBuy = whileAlive([this](const Json& id) { buy(id); });
@@ -187,7 +188,8 @@ void PetShopView::purchase(const Json& good) {
     params["shopID"] = JsonField::wholeOr(good, "id", 0);
     g_svrManager->s_httpRequest("PetShopBuy", whileAlive([this, objID, objNum](const Json&, const std::string&) {
                                     const auto record = g_clientDB ? g_clientDB->getDataByID(objID) : nullptr;
-                                    const auto row = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
+                                    const auto row =
+                                        g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
                                     std::string note = texts::get(kTextBoughtPrefix) +
                                                        (row ? texts::name(row->value("name", Json())) : std::string());
                                     if (record && record->isFragment()) note += texts::get(kTextFragment);

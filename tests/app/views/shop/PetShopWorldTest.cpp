@@ -135,6 +135,8 @@ TEST_F(PetShopWorldTest, ASpiritGoodIsBoughtAtOnceADiamondGoodAfterTheConfirmati
     ASSERT_EQ(received("petShopBuy"), 1u);
     EXPECT_NE(paramsOf("petShopBuy").find("\"shopID\":5"), std::string::npos) << "the id as a number";
     EXPECT_EQ(g_clientDB->getDataByID(ITEM_SPIRIT)->getCount(), 800);
+    const std::string name = texts::name(g_clientDB->getBaseDataByID(45001).first->value("name", Json()));
+    EXPECT_TRUE(showsText(text(PetShopView::kTextBoughtPrefix) + name + " x1")) << "the note of the good bought";
     EXPECT_EQ(buttonText(spiritGood->part("btnBuy")), text(ShopCell::kTextBought));
     EXPECT_FALSE(buyButton(*spiritGood)->isEnabled());
 
@@ -223,12 +225,44 @@ TEST_F(PetShopWorldTest, LeavingRecordsTheShopButItsReturnDoesNot) {
 
     kept.clear();
     auto again = openShop();
-    harness().tap(*std::dynamic_pointer_cast<platform::ui::Button>(again->frame()->getRoot()->getChildByName("btnReturn")));
+    auto back = std::dynamic_pointer_cast<platform::ui::Button>(again->frame()->getRoot()->getChildByName("btnReturn"));
+    ASSERT_TRUE(back);
+    harness().tap(*back);
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back().value("view", ""), "MainView");
     again->removeFromParent();
     EXPECT_TRUE(kept.empty()) << "left by its return";
     platform::ui::setWayBackKeeper(nullptr);
+}
+
+TEST_F(PetShopWorldTest, TheCurrencyBarLeadsWhereTheTabsCurrencyIsEarned) {
+    auto view = openShop();
+    auto get = std::dynamic_pointer_cast<platform::ui::Button>(view->top()->part("btnGet"));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(buttonText(get), text(ShopTop::kTextGet));
+    const struct {
+        int tab;
+        const char* view;
+        Json data;
+    } cases[] = {{1, "RecycleSystemView", {{"selViewIndex", 1}}},
+                 {2, "MiJingMainView", {{"index", 2}}},
+                 {3, "BagView", {{"selViewIndex", 2}}}};
+    for (const auto& c : cases) {
+        view->selectTab(c.tab);
+        ASSERT_TRUE(world.settle());
+        harness().advance(0.5);
+        views.clear();
+        harness().tap(*get);
+        ASSERT_EQ(views.size(), 1u) << c.view;
+        EXPECT_EQ(views[0].value("view", ""), c.view);
+        EXPECT_EQ(views[0]["data"], c.data) << c.view;
+    }
+    // An empty target: the floating message instead.
+    views.clear();
+    view->top()->setObtainWay(Json::object());
+    view->top()->onGet();
+    EXPECT_TRUE(views.empty());
+    EXPECT_TRUE(showsText(text(ShopTop::kTextNoWay)));
 }
 
 class PoorPetShopWorldTest : public PetShopWorldTest {
@@ -287,8 +321,8 @@ TEST_F(PetShopWorldTest, NoRefreshLeftOffersTheNextVipLevelsAllowanceOrFloatsAtT
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(received("petShopRefresh"), 0u) << "the server is not asked";
     ASSERT_EQ(confirm.asked, 1);
-    EXPECT_EQ(confirm.last.arg("description"),
-              Json(texts::get(PetShopView::kTextVipOffer, int64_t(4), VipManager::getCountByType("petShopRefreshCount", 4))));
+    const int64_t allowance = VipManager::getCountByType("petShopRefreshCount", 4);
+    EXPECT_EQ(confirm.last.arg("description"), Json(texts::get(PetShopView::kTextVipOffer, int64_t(4), allowance)));
     EXPECT_EQ(VipManager::getCountByType("petShopRefreshCount", 4), 13);
     ASSERT_TRUE(confirm.last.callback);
     confirm.last.callback(2);
@@ -334,7 +368,8 @@ TEST_F(PetShopWorldTest, TheDiscountLabelFollowsThePriceAgainstTheFormerOne) {
     };
     for (const Case& c : cases) {
         auto cell = platform::ui::create<ShopCell>();
-        Json good = {{"id", 1}, {"objID", 40531}, {"objNum", 1}, {"curType", ITEM_DIAMOND}, {"curValue", c.price}, {"buy", 0}};
+        Json good = {{"id", 1},       {"objID", 40531}, {"objNum", 1},
+                     {"curType", ITEM_DIAMOND}, {"curValue", c.price}, {"buy", 0}};
         if (!c.orig.is_null()) good["curValueOrig"] = c.orig;
         cell->setData(good, ShopCell::kDiscountMode);
         auto label = std::dynamic_pointer_cast<platform::ui::Text>(cell->part("lblDiscount"));
@@ -347,8 +382,9 @@ TEST_F(PetShopWorldTest, TheDiscountLabelFollowsThePriceAgainstTheFormerOne) {
     }
     // Bought: the stamp in the button's place.
     auto cell = platform::ui::create<ShopCell>();
-    cell->setData(Json{{"id", 1}, {"objID", 40531}, {"curType", ITEM_DIAMOND}, {"curValue", 30}, {"curValueOrig", 60}, {"buy", 1}},
-                  ShopCell::kDiscountMode);
+    const Json bought = {{"id", 1},        {"objID", 40531},      {"curType", ITEM_DIAMOND},
+                         {"curValue", 30}, {"curValueOrig", 60}, {"buy", 1}};
+    cell->setData(bought, ShopCell::kDiscountMode);
     EXPECT_FALSE(cell->part("btnBuy")->isVisible());
     EXPECT_TRUE(cell->part("imgSold")->isVisible());
 }
