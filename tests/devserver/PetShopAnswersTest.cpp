@@ -58,9 +58,10 @@ TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {
     struct Step {
         int64_t diamond, itemNum, diamondsLeft, refreshNum;
     };
-    // Three free refreshes (the control table's total), a token, then the control price.
+    // Three free refreshes (the control table's total), a token, then the control price,
+    // from the five paid refreshes of VIP level 0.
     for (const Step& step :
-         {Step{0, 0, 80, 10}, Step{0, 0, 80, 10}, Step{0, 0, 80, 10}, Step{0, 1, 80, 9}, Step{20, 0, 60, 8}}) {
+         {Step{0, 0, 80, 5}, Step{0, 0, 80, 5}, Step{0, 0, 80, 5}, Step{0, 1, 80, 4}, Step{20, 0, 60, 3}}) {
         const Reply refreshed = ask("petShopRefresh", Json::object());
         ASSERT_EQ(refreshed.code, "success") << refreshed.dataText;
         const Json data = dataOf(refreshed);
@@ -73,7 +74,9 @@ TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {
     }
     EXPECT_FALSE(state["itemDB"].contains("45021")) << "the token is used up";
 
+    state["vipDB"] = {{"vipLevel", 4}};
     state[PetShopAnswers::BLOCK]["5"] = dataOf(ask("petShopQuery", {{"shopType", 5}}))["shopDB"];
+    EXPECT_EQ(state[PetShopAnswers::BLOCK]["5"]["refreshNum"], 9) << "VIP 4's awake-shop allowance";
     state[PetShopAnswers::BLOCK]["5"]["free_num"] = 0;
     const Reply animal = ask("petShopRefresh", {{"shopType", 5}});
     ASSERT_EQ(animal.code, "success") << animal.dataText;
