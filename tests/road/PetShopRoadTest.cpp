@@ -41,8 +41,16 @@ TEST_F(Road, TheShopBuildingOpensThePetShopsWhereASpiritGoodIsBought) {
     steps.push_back({"i108-pshop-bought", [](RoadFixture& r) {
                          auto shop = r.content<NewShopView>();
                          ASSERT_TRUE(shop);
-                         auto good = shop->cells()[2];  // paid in spirit
-                         ASSERT_EQ(good->good().value("curType", 0), ITEM_SPIRIT);
+                         // The pet shop's tab (the control check may have left another chosen).
+                         if (shop->currentTab() != 1) r.tapNode(shop->tabButtons()[0], 1);
+                         ASSERT_EQ(shop->shopType(), SHOP_TYPE::kPetShop);
+                         // The first good paid in spirit not bought yet.
+                         std::shared_ptr<ShopCell> good;
+                         for (const auto& cell : shop->cells())
+                             if (!good && cell->good().value("curType", 0) == ITEM_SPIRIT &&
+                                 cell->good().value("buy", 0) == 0)
+                                 good = cell;
+                         ASSERT_TRUE(good) << "no spirit good left to buy";
                          r.tapNode(good->part("btnBuy"), 1);
                          EXPECT_TRUE(r.until([&good] { return good->good().value("buy", 0) == 1; }, "the good bought"));
                          r.wait(2);  // the note has floated away
@@ -51,7 +59,7 @@ TEST_F(Road, TheShopBuildingOpensThePetShopsWhereASpiritGoodIsBought) {
                          auto shop = r.content<NewShopView>();
                          ASSERT_TRUE(shop);
                          ASSERT_EQ(shop->tabButtons().size(), 3u);
-                         r.tapNode(shop->tabButtons()[2], 1);
+                         if (shop->currentTab() != 3) r.tapNode(shop->tabButtons()[2], 1);
                          EXPECT_EQ(shop->shopType(), SHOP_TYPE::kAwakeShop);
                          EXPECT_TRUE(shop->part("btnMark")->isVisible());
                          r.wait(0.5);

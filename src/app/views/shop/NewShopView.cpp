@@ -102,6 +102,8 @@ void NewShopView::decorate() {
         const bool selected = int(i) + 1 == _current;
         _tabButtons[i]->loadTextureNormal(selected ? kTabSelected : kTabNormal);
         _tabButtons[i]->setTitleFontSize(selected ? 20 : 18);
+        // The shop shown is the chosen tab's: only the others take a tap.
+        _tabButtons[i]->setTouchEnabled(!selected);
     }
     if (top()) top()->setObtainWay(obtainWayOf(_type));
     showMarkButton(_type == SHOP_TYPE::kAwakeShop);

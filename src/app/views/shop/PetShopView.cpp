@@ -60,7 +60,8 @@ void PetShopView::init() {
         if (!_frame->getParent()) addChild(_frame);
         _frame->setReturnListener(whileAliveForLife([this] {
             leaveByReturn();
-            if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "main"}, {"view", "MainView"}});
+            // Back to the screen that opened the shop when it recorded itself, else home.
+            if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
         }));
     }
     _top = platform::ui::create<ShopTop>();

@@ -7,7 +7,8 @@
 // between showings. A good paid in the shop's own currency is bought at once, another
 // after the one-unit confirmation; too little currency opens its obtain-way panel, and a
 // pet that the pet bag cannot take stops the purchase. A refresh with none left offers
-// the next VIP level's allowance (at the highest level a floating message). The single
+// the next VIP level's allowance (at the highest level a floating message). The frame's
+// return goes back to the screen that opened the shop, or home. The single
 // pet shop sends its requests without a shop type: the server's pet shop. Left other
 // than by its return, the view records itself as the screen to come back to; it is the
 // tutorial's "views.shop.PetShopView" while on the stage.
