@@ -32,10 +32,11 @@ protected:
 
 TEST_F(PetShopAnswersTest, AShopIsItsStoreRowsAndAPurchaseTakesItsPriceOnce) {
     const Json shop = dataOf(ask("petShopQuery", Json::object()))["shopDB"];
-    ASSERT_EQ(shop["data"].size(), 2u) << "the pet shop's two store rows";
+    ASSERT_EQ(shop["data"].size(), 6u) << "the pet shop's six store rows";
     EXPECT_EQ(shop["data"]["2"]["curType"], 43501);
     EXPECT_EQ(shop["data"]["2"]["curValue"], 20);
-    EXPECT_EQ(shop["free_num"], PetShopAnswers::kFreeRefreshes);
+    EXPECT_EQ(shop["free_num"], 3) << "the control table's free total";
+    EXPECT_EQ(dataOf(ask("petShopQuery", {{"shopType", 5}}))["shopDB"]["free_num"], 2) << "the battle-pet shop's own";
 
     const Reply bought = ask("petShopBuy", {{"shopID", 2}});
     ASSERT_EQ(bought.code, "success") << bought.dataText;
@@ -47,7 +48,8 @@ TEST_F(PetShopAnswersTest, AShopIsItsStoreRowsAndAPurchaseTakesItsPriceOnce) {
 
     ASSERT_EQ(ask("petShopBuy", {{"shopID", 1}}).code, "success");
     EXPECT_EQ(state["roleDB"]["gold"], 1000) << "the other good is priced in gold";
-    EXPECT_EQ(dataOf(ask("petShopQuery", {{"shopType", 2}}))["shopDB"]["data"].begin().key(), "3");
+    EXPECT_TRUE(dataOf(ask("petShopQuery", {{"shopType", 2}}))["shopDB"]["data"].contains("3"))
+        << "the awake shop's own rows";
 }
 
 TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {
@@ -56,7 +58,10 @@ TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {
     struct Step {
         int64_t diamond, itemNum, diamondsLeft, refreshNum;
     };
-    for (const Step& step : {Step{0, 0, 80, 10}, Step{0, 1, 80, 9}, Step{20, 0, 60, 8}}) {
+    // Three free refreshes (the control table's total), a token, then the control price,
+    // from the five paid refreshes of VIP level 0.
+    for (const Step& step :
+         {Step{0, 0, 80, 5}, Step{0, 0, 80, 5}, Step{0, 0, 80, 5}, Step{0, 1, 80, 4}, Step{20, 0, 60, 3}}) {
         const Reply refreshed = ask("petShopRefresh", Json::object());
         ASSERT_EQ(refreshed.code, "success") << refreshed.dataText;
         const Json data = dataOf(refreshed);
@@ -68,6 +73,14 @@ TEST_F(PetShopAnswersTest, ARefreshSpendsTheFreeOneThenATokenThenDiamonds) {
         EXPECT_EQ(data["shopDB"]["data"]["2"]["buy"], 0) << "every good is for sale again";
     }
     EXPECT_FALSE(state["itemDB"].contains("45021")) << "the token is used up";
+
+    state["vipDB"] = {{"vipLevel", 4}};
+    state[PetShopAnswers::BLOCK]["5"] = dataOf(ask("petShopQuery", {{"shopType", 5}}))["shopDB"];
+    EXPECT_EQ(state[PetShopAnswers::BLOCK]["5"]["refreshNum"], 9) << "VIP 4's awake-shop allowance";
+    state[PetShopAnswers::BLOCK]["5"]["free_num"] = 0;
+    const Reply animal = ask("petShopRefresh", {{"shopType", 5}});
+    ASSERT_EQ(animal.code, "success") << animal.dataText;
+    EXPECT_EQ(dataOf(animal)["diamond"], 30) << "the battle-pet shop's control price";
 }
 
 TEST_F(PetShopAnswersTest, RefusalsChangeNothing) {

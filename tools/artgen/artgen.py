@@ -428,6 +428,9 @@ ICON_WORDS = {
     "ui/activity/activity_079.png": "Bought", "ui/activity/activity_help.png": "?",
     # The newcomer package's stamp once it is taken.
     "ui/activity/activity_taken.png": "Taken",
+    # The pet shops' goods: the flags of a marked, a needed and a recommended good, and the
+    # discount shop's stamp over a good bought (the monthly fund's "Bought" above).
+    "ui/public/public_707.png": "Mark", "ui/public/public_705.png": "Need", "ui/public/public_207.png": "Hot",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'

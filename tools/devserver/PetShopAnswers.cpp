@@ -35,6 +35,24 @@ PetShopAnswers::PetShopAnswers(const std::string& configFolder) {
     }
     for (const Json& row : WorldFolder::readTable(configFolder + "shop.json"))
         _refreshCosts[JsonField::wholeOr(row, "type", 0)] = JsonField::wholeOr(row, "refreshCost", kDefaultRefreshCost);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Vip.json")) _vip[JsonField::wholeOr(row, "lv", 0)] = row;
+    // The control table's free totals and refresh prices, which the client shows, win.
+    std::map<std::string, int64_t> control;
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
+        if (auto value = JsonField::whole(row.value("value", Json())))
+            control[JsonField::textOr(row, "name", "")] = *value;
+    auto controlOr = [&control](const char* key, int64_t fallback) {
+        auto found = control.find(key);
+        return found == control.end() ? fallback : found->second;
+    };
+    for (int64_t type : {int64_t(1), int64_t(2), int64_t(5)}) {
+        const bool animal = type == 5;
+        _freeRefreshes[type] =
+            controlOr(animal ? "store_animal_pet_refresh_times" : "store_pet_refresh_times", kFreeRefreshes);
+        auto cost = _refreshCosts.find(type);
+        _refreshCosts[type] = controlOr(animal ? "store_animal_refresh_diamond" : "petshop_refresh_diamond",
+                                        cost == _refreshCosts.end() ? kDefaultRefreshCost : cost->second);
+    }
 }
 
 const std::map<std::string, PetShopAnswers::Act>& PetShopAnswers::acts() {
@@ -56,7 +74,13 @@ Reply PetShopAnswers::answer(const std::string& act, const Json& rawParams, Json
     return (this->*found->second)(ActParams::of(rawParams), state);
 }
 
-Json PetShopAnswers::freshRecord(int64_t shopType) const {
+int64_t PetShopAnswers::refreshesOf(int64_t shopType, const Json& state) const {
+    auto row = _vip.find(JsonField::wholeOr(JsonField::find(state, "vipDB"), "vipLevel", 0));
+    const char* column = shopType == 1 ? "petShopRefreshCount" : "wakeShopRefreshCount";
+    return row == _vip.end() ? kRefreshes : JsonField::wholeOr(row->second, column, kRefreshes);
+}
+
+Json PetShopAnswers::freshRecord(int64_t shopType, const Json& state) const {
     Json goods = Json::object();
     if (auto rows = _goods.find(shopType); rows != _goods.end())
         for (const Json& row : rows->second)
@@ -67,7 +91,11 @@ Json PetShopAnswers::freshRecord(int64_t shopType) const {
                                                                        {"curValueOrig", row.value("cost", Json(0))},
                                                                        {"buy", 0},
                                                                        {"rmd", 0}};
-    return {{"data", goods}, {"free_num", kFreeRefreshes}, {"refreshNum", kRefreshes}, {"autoTime", kAutoRefresh}};
+    auto free = _freeRefreshes.find(shopType);
+    return {{"data", goods},
+            {"free_num", free == _freeRefreshes.end() ? kFreeRefreshes : free->second},
+            {"refreshNum", refreshesOf(shopType, state)},
+            {"autoTime", kAutoRefresh}};
 }
 
 Json* PetShopAnswers::recordOf(const Json& params, Json& state) const {
@@ -76,7 +104,7 @@ Json* PetShopAnswers::recordOf(const Json& params, Json& state) const {
     Json& shops = state[BLOCK];
     if (!shops.is_object()) shops = Json::object();
     Json& record = shops[std::to_string(type)];
-    if (!record.is_object()) record = freshRecord(type);
+    if (!record.is_object()) record = freshRecord(type, state);
     return &record;
 }
 
@@ -120,7 +148,7 @@ Reply PetShopAnswers::refresh(const Json& params, Json& state) const {
             if (!RoleLedger::spendFromRole(state, "diamond", diamond)) return Reply::error("role_diamond_not_enough");
         }
     }
-    Json renewed = freshRecord(type);
+    Json renewed = freshRecord(type, state);
     renewed["free_num"] = free > 0 ? free - 1 : 0;
     renewed["refreshNum"] = free > 0 ? left : left - 1;
     *record = renewed;

@@ -47,7 +47,7 @@ TEST_F(ShopRepliesTest, APetShopPurchaseMarksTheGoodAndARefreshAtNoDiamondsTakes
     ASSERT_EQ(request("PetShopQuery").replies, 1);
     const Json* shop = g_shopManager->getPetShop(1);
     ASSERT_TRUE(shop);
-    EXPECT_EQ((*shop)["data"].size(), 2u);
+    EXPECT_EQ((*shop)["data"].size(), 6u);
     EXPECT_EQ(g_shopManager->_shopDBUpTm[1], g_svrManager->getNowServerTime());
 
     Heard bought = request("PetShopBuy", {{"shopID", 2}});
@@ -64,7 +64,8 @@ TEST_F(ShopRepliesTest, APetShopPurchaseMarksTheGoodAndARefreshAtNoDiamondsTakes
         int64_t diamonds, tokens;
     };
     for (const Step& step :
-         {Step{"the free refresh", 1980, 1}, Step{"no diamonds: the token", 1980, 0}, Step{"then diamonds", 1960, 0}}) {
+         {Step{"the first free refresh", 1980, 1}, Step{"the second", 1980, 1}, Step{"the third", 1980, 1},
+          Step{"no diamonds: the token", 1980, 0}, Step{"then diamonds", 1960, 0}}) {
         ASSERT_EQ(request("PetShopRefresh", {{"shopType", 1}}).replies, 1) << step.why;
         EXPECT_EQ(g_selfModel->getDiamond(), step.diamonds) << step.why;
         EXPECT_EQ(items(kToken), step.tokens) << step.why;
