@@ -1,0 +1,236 @@
+// The arena, equipment, sacred and pirate shops against a copy of the sample world whose
+// role holds honour, titan, prestige and sacred score: each shop lists the goods the world
+// answers, buys through it, and refreshes as its own rules say; the arena's tabs are asked
+// for once a run, the equipment shop's tab 4 on every choice; the shops that test the
+// first price themselves refuse before sending; leaving records the shop, the header's
+// return does not.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/views/ArenaShopCell.h"
+#include "app/views/ArenaShopTop.h"
+#include "app/views/ViewWorldFixture.h"
+#include "app/views/arena/ArenaShopView.h"
+#include "app/views/corsair/CorsairShopView.h"
+#include "app/views/shop/EquipShopView.h"
+#include "app/views/shop/SacredShopView.h"
+#include "config/Texts.h"
+#include "engine/Context.h"
+#include "managers/ArenaManager.h"
+#include "managers/ExpeditionManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SacredManager.h"
+#include "managers/SceneManager.h"
+#include "managers/ShopManager.h"
+#include "managers/TipManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "serviceModel/EventNames.h"
+
+namespace {
+
+using platform::Json;
+
+// Confirms every buy dialog at once with `count`.
+class ConfirmingDialog {
+public:
+    explicit ConfirmingDialog(int64_t count) {
+        TipManager::setOpener("BuyItemTipNew", [this, count](const TipManager::TipArgs& args) {
+            ++asked;
+            if (args.reply) args.reply(Json{{"item", args.arg("goods")}, {"count", count}});
+            auto node = platform::Node::create();
+            node->setName("BuyItemTipNew");
+            return node;
+        });
+    }
+    ~ConfirmingDialog() { TipManager::setOpener("BuyItemTipNew", nullptr); }
+    int asked = 0;
+};
+
+class CurrencyShopsWorldTest : public ViewWorldFixture {
+protected:
+    CurrencyShopsWorldTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["level"] = 50;
+                  data["roleDB"]["honor"] = 500;
+                  data["roleDB"]["titan"] = 400;
+                  data["roleDB"]["prestige"] = 30;
+                  data["shopDB"] = {{"1102", 2}};
+                  data["wonderDB"]["score"] = 100;
+              },
+              {&g_arenaManager, &g_expeditionManager, &g_riskManager, &g_sacredManager, &g_shopManager}) {}
+
+    template <class T>
+    std::shared_ptr<T> openShop(const Json& data = Json::object()) {
+        auto view = openView<T>(data);
+        EXPECT_TRUE(world.settle());
+        harness().advance(0.5);
+        return view;
+    }
+    static std::shared_ptr<platform::ui::Button> buyButton(const ArenaShopCell& cell) {
+        return std::dynamic_pointer_cast<platform::ui::Button>(cell.part("btnBuy"));
+    }
+    static std::vector<int64_t> idsOf(const CurrencyShopScreen& view) {
+        std::vector<int64_t> ids;
+        for (const auto& cell : view.cells()) ids.push_back(cell->goods().value("ID", 0));
+        return ids;
+    }
+    void chooseTab(CurrencyShopScreen& view, int tab) {
+        view.setCurrentCheckBox(tab);
+        ASSERT_TRUE(world.settle());
+        harness().advance(0.5);
+    }
+    void tapBuy(const ArenaShopCell& cell) {
+        harness().tap(*buyButton(cell));
+        ASSERT_TRUE(world.settle());
+        harness().advance(0.6);
+    }
+};
+
+TEST_F(CurrencyShopsWorldTest, TheArenaShopAsksForEachTabOnceARunAndRefreshesItsCellsInPlace) {
+    auto view = openShop<ArenaShopView>();
+    EXPECT_EQ(received("shopQuery"), 1u);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{1101, 1102, 1103}));
+    EXPECT_EQ(view->top()->type(), 1);
+    EXPECT_EQ(textOf(view->top()->part("lblValue")), "500");
+    // Limit 3 with 2 bought; the rank condition of 1103 unmet by a role not on the ladder
+    // is the server's to refuse: the client meets it while it knows no rank.
+    EXPECT_EQ(textOf(view->cells()[1]->part("lblLimit")), texts::get(ArenaShopCell::kTextLeft, int64_t(1)));
+
+    chooseTab(*view, 2);
+    EXPECT_EQ(received("shopQuery"), 2u);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{1201, 1202}));
+    EXPECT_EQ(textOf(view->cells()[1]->part("lblLimit")), texts::get(ArenaShopCell::kTextLeftTab2, int64_t(5)))
+        << "tab 2's text for the purchases left";
+    chooseTab(*view, 1);
+    EXPECT_EQ(received("shopQuery"), 2u) << "tab 1 was asked for already";
+
+    // Another opening, on tab 2 by its data: no request.
+    auto again = openShop<ArenaShopView>(Json{{"selViewIndex", 2}});
+    EXPECT_EQ(again->getCurrentCheckBox(), 2);
+    EXPECT_EQ(received("shopQuery"), 2u);
+    EXPECT_EQ(idsOf(*again), (std::vector<int64_t>{1201, 1202}));
+
+    // A purchase: the note, the honour rolled, the same cells set again, the fight
+    // screens told.
+    int told = 0;
+    auto listening = g_gameContext->addEvt(FIGHT_INFO::UPDATEFIGHTPOINT, [&told](Json&) { ++told; });
+    ConfirmingDialog dialog(1);
+    const auto cells = again->cells();
+    tapBuy(*cells[0]);
+    ASSERT_EQ(dialog.asked, 1);
+    ASSERT_EQ(received("shopBuyObject"), 1u);
+    EXPECT_TRUE(showsText(text(ArenaShopView::kTextBought)));
+    EXPECT_EQ(again->top()->shown(), 460);
+    EXPECT_EQ(again->cells(), cells) << "refreshed in place";
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(CurrencyShopsWorldTest, TheEquipmentShopAsksTab4OnEveryChoiceAndKeepsItsOffset) {
+    auto view = openShop<EquipShopView>();
+    EXPECT_EQ(received("shopQuery"), 1u);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{3101}));
+    EXPECT_EQ(view->top()->type(), 2);
+    chooseTab(*view, 4);
+    EXPECT_EQ(received("shopQuery"), 2u);
+    // 4101 needs 60 best stars the role lacks: it stands behind the buyable goods.
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4102, 4103, 4101}));
+    chooseTab(*view, 1);
+    chooseTab(*view, 4);
+    EXPECT_EQ(received("shopQuery"), 3u) << "asked again on the second choice";
+
+    // Two of 4102 (its limit): the list is built again at its offset, 4102 sinking last.
+    ConfirmingDialog dialog(2);
+    const platform::Vec2 before = view->list()->getInnerContainerPosition();
+    tapBuy(*view->cells()[0]);
+    ASSERT_EQ(received("shopBuyObject"), 1u);
+    EXPECT_TRUE(showsText(text(EquipShopView::kTextBought)));
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4103, 4101, 4102}));
+    EXPECT_EQ(view->list()->getInnerContainerPosition().y, before.y);
+    EXPECT_EQ(view->top()->shown(), 300);
+    EXPECT_FALSE(buyButton(*view->cells()[2])->isEnabled());
+}
+
+TEST_F(CurrencyShopsWorldTest, TheSacredShopBuysByWondershopAndTheScoreIsTestedFirst) {
+    // The score as the sacred lobby's status brings it.
+    g_sacredManager->setValue("wonderDB", Json{{"score", 100}});
+    auto view = openShop<SacredShopView>();
+    EXPECT_EQ(received("shopQuery"), 1u);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{11001, 11002}));
+    EXPECT_EQ(view->top()->type(), 11);
+    ConfirmingDialog dialog(2);
+    tapBuy(*view->cells()[0]);
+    EXPECT_EQ(received("wondershop"), 1u);
+    EXPECT_EQ(received("shopBuyObject"), 0u);
+    EXPECT_TRUE(showsText(text(SacredShopView::kTextBought)));
+    EXPECT_EQ(g_sacredManager->getScore(), 40);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{11001, 11002})) << "the same goods, not sorted again";
+
+    // The view's own test of the first price, as after a score spent elsewhere.
+    view->buy(view->cells()[1]->goods(), 1);  // 50, with 40 left
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("wondershop"), 1u);
+    EXPECT_TRUE(showsText(text(SacredShopView::kTextShort)));
+
+    chooseTab(*view, 2);
+    EXPECT_EQ(received("shopQuery"), 2u) << "each tab asks when shown";
+    chooseTab(*view, 1);
+    EXPECT_EQ(received("shopQuery"), 3u);
+}
+
+TEST_F(CurrencyShopsWorldTest, ThePirateShopRefusesWhatThePrestigeDoesNotCover) {
+    auto view = openShop<CorsairShopView>();
+    EXPECT_EQ(received("shopQuery"), 1u);
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{5101, 5102}));
+    EXPECT_EQ(view->top()->type(), 3);
+    // 5102 costs 40 of the 30 prestige held: the view refuses with its own text.
+    view->buy(view->cells()[1]->goods(), 1);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(received("shopBuyObject"), 0u);
+    EXPECT_TRUE(showsText(text(CorsairShopView::kTextShort)));
+    ConfirmingDialog dialog(1);
+    const auto cells = view->cells();
+    tapBuy(*cells[0]);
+    EXPECT_EQ(received("shopBuyObject"), 1u);
+    EXPECT_TRUE(showsText(text(CorsairShopView::kTextBought)));
+    EXPECT_EQ(view->top()->shown(), 5);
+    EXPECT_EQ(view->cells(), cells);
+}
+
+// Leaving records each shop as the way back; leaving by the header's return records
+// nothing and goes where the header leads.
+TEST_F(CurrencyShopsWorldTest, LeavingRecordsTheShopTheHeadersReturnDoesNot) {
+    struct Shop {
+        std::function<std::shared_ptr<CurrencyShopScreen>()> open;
+        const char* view;
+        const char* returnsTo;
+    };
+    const Shop shops[] = {
+        {[this] { return openShop<ArenaShopView>(Json{{"selViewIndex", 2}}); }, "ArenaShopView", "ArenaView"},
+        {[this] { return openShop<EquipShopView>(); }, "EquipShopView", "ExpeditionView"},
+        {[this] { return openShop<CorsairShopView>(); }, "CorsairShopView", "CorsairView"},
+        {[this] { return openShop<SacredShopView>(); }, "SacredShopView", "SacredView"},
+    };
+    for (const Shop& shop : shops) {
+        auto view = shop.open();
+        g_sceneManager->getLastLayerInfo(true);
+        view->removeFromParent();
+        const Json recorded = g_sceneManager->getLastLayerInfo(true);
+        EXPECT_EQ(recorded.value("view", ""), shop.view);
+        if (std::string(shop.view) == "ArenaShopView") EXPECT_EQ(recorded["data"].value("selViewIndex", 0), 2);
+
+        view = shop.open();
+        views.clear();
+        harness().tap(*view->top()->part("btnReturn"));
+        EXPECT_TRUE(view->top()->returnTag());
+        ASSERT_FALSE(views.empty()) << shop.view;
+        EXPECT_EQ(views.back().value("view", ""), shop.returnsTo) << shop.view;
+        view->removeFromParent();
+        EXPECT_NE(g_sceneManager->getLastLayerInfo(true).value("view", ""), shop.view);
+    }
+}
+
+}  // namespace
