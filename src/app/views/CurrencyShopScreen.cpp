@@ -39,8 +39,8 @@ std::vector<std::string> CurrencyShopScreen::tabsOf(const char* systemName) {
 
 BaseListView::Options CurrencyShopScreen::layoutOptions() {
     Options options;
-    options.btnPos = platform::Vec2(10, 698);
-    options.frameSize = platform::Size(640, 670 + subHeight());
+    options.btnPos = platform::Vec2(10, 752);
+    options.frameSize = platform::Size(640, 720 + subHeight());
     options.framePos = platform::Vec2(0, kFrameBottom);
     return options;
 }

@@ -27,7 +27,7 @@ class ListView;
 class CurrencyShopScreen : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* kBackground = "bg/public_168.png";
-    static constexpr float kListWidth = 640, kListHeight = 640, kCellHeight = 140;
+    static constexpr float kListWidth = 640, kListHeight = 690, kCellHeight = 140;
     static constexpr float kEntrySeconds = 0.3f;
 
     // The tab texts of system `systemName`.

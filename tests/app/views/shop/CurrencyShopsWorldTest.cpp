@@ -26,6 +26,7 @@
 #include "managers/ShopManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "serviceModel/EventNames.h"
 
@@ -230,6 +231,49 @@ TEST_F(CurrencyShopsWorldTest, LeavingRecordsTheShopTheHeadersReturnDoesNot) {
         EXPECT_EQ(views.back().value("view", ""), shop.returnsTo) << shop.view;
         view->removeFromParent();
         EXPECT_NE(g_sceneManager->getLastLayerInfo(true).value("view", ""), shop.view);
+    }
+}
+
+// Each header type: its picture and currency icon, the balance rolled to what the role
+// holds, and where its return leads (type 11 by the sacred system's id).
+TEST_F(CurrencyShopsWorldTest, EachHeaderTypeShowsItsPicturesBalanceAndWayBack) {
+    g_sacredManager->setValue("wonderDB", Json{{"score", 100}});
+    auto rendered = [](const ArenaShopTop& top, const char* name) {
+        auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(top.part(name));
+        return image ? image->getRenderFile() : std::string("(no image)");
+    };
+    struct Case {
+        int64_t type;
+        const char* talk;  // null: the layout's own
+        const char* icon;
+        int64_t balance;
+        const char* returnsTo;
+    };
+    const Case cases[] = {
+        {1, nullptr, nullptr, 500, "ArenaView"},
+        {2, "ui/public/public_233.png", "#item/item46001_b.png", 400, "ExpeditionView"},
+        {3, "ui/public/public_708.png", "#item/item47001_b.png", 30, "CorsairView"},
+        {4, "ui/guild/Guild_icon_022.png", "#item/item43553_b.png", 0, "GuildMainView"},
+        {9, "ui/league/Leagues_icon_001.png", "#item/item43555_b.png", 0, "LeagueView"},
+        {11, "ui/sacred/Sanctuary_icon_007.png", "#item/item_fierce_score_b.png", 100, "SacredView"},
+    };
+    auto layoutOwn = platform::ui::create<ArenaShopTop>(Json{{"type", 1}});
+    const std::string ownTalk = rendered(*layoutOwn, "imgTalk"), ownIcon = rendered(*layoutOwn, "imgIcon");
+    for (const Case& c : cases) {
+        auto top = platform::ui::create<ArenaShopTop>(Json{{"type", c.type}, {"num", 0}});
+        platform::Director::getInstance().getRunningScene()->addChild(top);
+        EXPECT_EQ(rendered(*top, "imgTalk"), c.talk ? c.talk : ownTalk) << c.type;
+        EXPECT_EQ(rendered(*top, "imgIcon"), c.icon ? c.icon : ownIcon) << c.type;
+        top->updateUI();
+        harness().advance(2);
+        EXPECT_EQ(textOf(top->part("lblValue")), std::to_string(c.balance)) << c.type;
+        g_sceneManager->getLastLayerInfo(true);
+        views.clear();
+        harness().tap(*top->part("btnReturn"));
+        EXPECT_TRUE(top->returnTag());
+        ASSERT_FALSE(views.empty()) << c.type;
+        EXPECT_EQ(views.back().value("view", ""), c.returnsTo) << c.type;
+        top->removeFromParent();
     }
 }
 
