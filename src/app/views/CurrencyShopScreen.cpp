@@ -60,12 +60,9 @@ void CurrencyShopScreen::build(int64_t headerType) {
     _top = platform::ui::create<ArenaShopTop>(Json{{"type", headerType}, {"num", ArenaShopTop::balanceOf(headerType)}});
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
-    _list = platform::ui::ListView::create();
-    _list->setName("listView");
-    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _list = ShopListRow::makeList();
     _list->setContentSize(platform::Size(kListWidth, kListHeight + subHeight()));
     _list->setPosition(platform::Vec2(0, kListBottom - subHeight()));
-    _list->setClippingEnabled(true);
     addChild(_list, kFrameZ + 1);
 }
 

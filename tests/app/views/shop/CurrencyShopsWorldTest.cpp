@@ -277,4 +277,36 @@ TEST_F(CurrencyShopsWorldTest, EachHeaderTypeShowsItsPicturesBalanceAndWayBack) 
     }
 }
 
+// The reward red points: arena tab 2, equipment tab 4 and sacred tab 2, each while the
+// risk manager's flag of that shop is up; an arena purchase whose reply clears the flag
+// hides its point.
+TEST_F(CurrencyShopsWorldTest, EachShopsTabRedPointFollowsItsRewardFlag) {
+    struct Case {
+        std::function<std::shared_ptr<CurrencyShopScreen>()> open;
+        std::function<void(int64_t)> raise;
+        int tab;
+    };
+    const Case cases[] = {
+        {[this] { return openShop<ArenaShopView>(); }, [](int64_t v) { g_riskManager->_arenaReward = v; }, 2},
+        {[this] { return openShop<EquipShopView>(); }, [](int64_t v) { g_riskManager->setExpeditionReward(v); }, 4},
+        {[this] { return openShop<SacredShopView>(); }, [](int64_t v) { g_riskManager->wonderShopReward = v; }, 2},
+    };
+    for (const Case& c : cases) {
+        for (const int64_t flag : {0, 1}) {
+            c.raise(flag);
+            auto view = c.open();
+            ASSERT_TRUE(view->redPoint(c.tab)) << c.tab;
+            EXPECT_EQ(view->redPoint(c.tab)->isVisible(), flag == 1) << view->kind();
+            EXPECT_FALSE(view->redPoint(1)) << "tab 1 has none";
+        }
+        c.raise(0);
+    }
+    g_riskManager->_arenaReward = 1;
+    auto arena = openShop<ArenaShopView>();
+    ConfirmingDialog dialog(1);
+    tapBuy(*arena->cells()[0]);
+    ASSERT_EQ(received("shopBuyObject"), 1u);
+    EXPECT_FALSE(arena->redPoint(2)->isVisible()) << "the reply brought no arena reward";
+}
+
 }  // namespace
