@@ -1,6 +1,7 @@
 // The currency shops from the features that sell for their currencies: the arena's shop
-// button, the expedition's, the sacred lobby's and the pirate boss screen's each open their
-// shop, pictured with its goods, and the shop header's return comes back to the feature.
+// button, the expedition's, the sacred lobby's, the pirate hub's and the pirate boss
+// screen's each open their shop, pictured with its goods, and the shop header's return
+// comes back to the feature.
 #include "RoadFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "app/views/arena/ArenaView.h"
 #include "app/views/corsair/CorsairBossView.h"
 #include "app/views/corsair/CorsairShopView.h"
+#include "app/views/corsair/CorsairView.h"
 #include "app/views/expedition/ExpeditionView.h"
 #include "app/views/sacred/SacredView.h"
 #include "app/views/shop/EquipShopView.h"
@@ -82,6 +84,25 @@ TEST_F(Road, EachCurrencyShopFromItsFeatureAndBack) {
     steps.push_back({"cshop-sacred-shop", [](RoadFixture& r) { openTheShop<SacredShopView>(r); }});
     steps.push_back({"cshop-sacred-shop-back",
                      [](RoadFixture& r) { returnFromTheShop<SacredShopView, SacredView>(r, "btnBack"); }, false});
+    // The pirate hub as a player first meets it, by the pirate an elite barrier turned up.
+    steps.push_back({"cshop-pirate-hub", [](RoadFixture& r) {
+                         r.fightTheFirstEliteBarrier();
+                         if (::testing::Test::HasFatalFailure()) return;
+                         r.toThePirateNotice();
+                         if (::testing::Test::HasFatalFailure()) return;
+                         r.tap("btn2", 2, r.tips());
+                         ASSERT_TRUE(r.content<CorsairView>()) << "the notice's go did not open the pirate hub";
+                         r.wait(1);
+                     }, false});
+    steps.push_back({"cshop-pirate-hub-shop", [](RoadFixture& r) { openTheShop<CorsairShopView>(r); }, false});
+    steps.push_back({"cshop-pirate-hub-shop-back", [](RoadFixture& r) {
+                         auto shop = r.content<CorsairShopView>();
+                         ASSERT_TRUE(shop && shop->top());
+                         r.tapNode(shop->top()->part("btnReturn"), 2);
+                         EXPECT_TRUE(r.content<CorsairView>()) << "the header's return did not come back to the pirate hub";
+                         r.tap("btnBack", 2);
+                         r.toCity();
+                     }, false});
     steps.push_back({"cshop-pirate-boss", [](RoadFixture& r) {
                          ASSERT_TRUE(r.toAdventureHub());
                          ASSERT_TRUE(r.tapHubCell(1620, true)) << "no pirate boss cell";
