@@ -138,21 +138,26 @@ TEST_F(CurrencyShopsWorldTest, TheEquipmentShopAsksTab4OnEveryChoiceAndKeepsItsO
     chooseTab(*view, 4);
     EXPECT_EQ(received("shopQuery"), 2u);
     // 4101 needs 60 best stars the role lacks: it stands behind the buyable goods.
-    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4102, 4103, 4101}));
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4102, 4103, 4104, 4105, 4106, 4101}));
     chooseTab(*view, 1);
     chooseTab(*view, 4);
     EXPECT_EQ(received("shopQuery"), 3u) << "asked again on the second choice";
 
-    // Two of 4102 (its limit): the list is built again at its offset, 4102 sinking last.
-    ConfirmingDialog dialog(2);
+    // Scrolled down, two of 4102 (its limit, its cell now out of sight, so handed over as
+    // its cell does): the list is built again at its offset, 4102 sinking last.
+    const float top = view->list()->getInnerContainerPosition().y;
+    view->list()->jumpToBottom();
     const platform::Vec2 before = view->list()->getInnerContainerPosition();
-    tapBuy(*view->cells()[0]);
+    ASSERT_NE(before.y, top) << "the list is long enough to scroll";
+    view->buy(view->cells()[0]->goods(), 2);
+    ASSERT_TRUE(world.settle());
+    harness().advance(0.6);
     ASSERT_EQ(received("shopBuyObject"), 1u);
     EXPECT_TRUE(showsText(text(EquipShopView::kTextBought)));
-    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4103, 4101, 4102}));
+    EXPECT_EQ(idsOf(*view), (std::vector<int64_t>{4103, 4104, 4105, 4106, 4101, 4102}));
     EXPECT_EQ(view->list()->getInnerContainerPosition().y, before.y);
     EXPECT_EQ(view->top()->shown(), 300);
-    EXPECT_FALSE(buyButton(*view->cells()[2])->isEnabled());
+    EXPECT_FALSE(buyButton(*view->cells().back())->isEnabled());
 }
 
 TEST_F(CurrencyShopsWorldTest, TheSacredShopBuysByWondershopAndTheScoreIsTestedFirst) {
