@@ -93,6 +93,11 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildBattleInfoView", 2940, "header1", "show", "hide"},
     {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
     {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
+    // The currency shops of the arena, the expedition, the sacred lobby and the pirates.
+    {"arena", 12, "ArenaShopView", 1210, "header1", "show", "hide"},
+    {"shop", 56, "EquipShopView", 1400, "header1", "show", "hide"},
+    {"shop", 56, "SacredShopView", 1440, "header1", "show", "hide"},
+    {"corsair", 16, "CorsairShopView", 1610, "header1", "show", "hide"},
     {"poprank", 28, "PopRankView", 2800, "header1", "show", "show"},
     // The more menu's VIP gifts (2300) open the hub; it stands before 1800 so that the hub's
     // own row keeps its id when looked up by name.

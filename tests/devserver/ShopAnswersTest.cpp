@@ -93,8 +93,9 @@ TEST(ShopAnswersTest, RefusalsChangeNothing) {
     EXPECT_EQ(state["roleDB"]["medal"], 0);
 }
 
-// Each stocked shop sells in its own currency; the equipment shop's goods carry their
-// tab, level and star condition, and the world holds a purchase to them as the client does.
+// Each stocked shop sells first in its own currency; the equipment shop's goods carry their
+// tab, level and star condition, some arena goods a rank condition or a second price in
+// gold, and the world holds a purchase to them as the client does.
 TEST(ShopAnswersTest, EachShopSellsInItsCurrencyAndHoldsItsConditions) {
     const ShopAnswers shops;
     struct Stocked {
@@ -110,7 +111,7 @@ TEST(ShopAnswersTest, EachShopSellsInItsCurrencyAndHoldsItsConditions) {
         ASSERT_FALSE(goods.empty()) << s.type;
         for (const Json& good : goods) {
             EXPECT_EQ(good["shopType"], s.type);
-            EXPECT_EQ(good["currencyType"], Json::array({s.currency})) << s.type;
+            EXPECT_EQ(good["currencyType"][0], s.currency) << s.type << " sells first in its own currency";
         }
     }
 
@@ -121,13 +122,27 @@ TEST(ShopAnswersTest, EachShopSellsInItsCurrencyAndHoldsItsConditions) {
                       {"expeditionDB", {{"starMax", starMax}, {"starCurr", 40}}}};
         return state;
     };
+    // A role on the arena's ladder at `rank` (none: never entered), with honour and gold.
+    auto arena = [](Json rank, int64_t honor, int64_t gold) {
+        Json state = {{"roleDB", {{"roleID", 7}, {"level", 40}, {"honor", honor}, {"gold", gold}}}};
+        if (!rank.is_null()) state["arenaDB"] = {{"rank", rank}};
+        return state;
+    };
     struct Case {
         const char* name;
         Json state;
         Json params;
         const char* code;
     };
+    // Good 1103: 3 of 45061 for 60 honour from rank 100; good 1202: 5 of fragment 20001 for
+    // 30 honour and 1000 gold.
     const Case cases[] = {
+        {"never on the ladder", arena(Json(), 500, 0), {{"shopID", 1103}, {"shopNum", 1}}, "shop_arena_rank_low"},
+        {"ranked below the condition", arena(101, 500, 0), {{"shopID", 1103}, {"shopNum", 1}}, "shop_arena_rank_low"},
+        {"at the rank asked", arena(100, 500, 0), {{"shopID", 1103}, {"shopNum", 1}}, "success"},
+        {"gold short, honour enough", arena(5, 500, 1999), {{"shopID", 1202}, {"shopNum", 2}}, "role_gold_not_enough"},
+        {"honour short, gold enough", arena(5, 59, 5000), {{"shopID", 1202}, {"shopNum", 2}}, "role_honor_not_enough"},
+        {"both enough", arena(5, 60, 2000), {{"shopID", 1202}, {"shopNum", 2}}, "success"},
         {"stars short of the condition", rich(40, 29), {{"shopID", 3301}, {"shopNum", 1}}, "expedition_star_not_enough"},
         {"the stars reached", rich(40, 30), {{"shopID", 3301}, {"shopNum", 2}}, "success"},
         {"above the role's level", rich(19, 0), {{"shopID", 3201}, {"shopNum", 1}}, "common_game_praram"},
@@ -148,6 +163,32 @@ TEST(ShopAnswersTest, EachShopSellsInItsCurrencyAndHoldsItsConditions) {
     EXPECT_EQ(state["roleDB"]["titan"], 40);
     EXPECT_EQ(state[ShopAnswers::BLOCK]["3301"], 2);
     EXPECT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 3301}, {"shopNum", 1}}).code, "shop_limit_not_enough");
+}
+
+// The sacred shop's tabs are listed by the same query (and bought by their own act); a good
+// priced in honour and gold takes both, and its fragments are credited.
+TEST(ShopAnswersTest, TheSacredTabsAndAGoodOfTwoCurrencies) {
+    const ShopAnswers shops;
+    Json state = role(0);
+    for (const int64_t type : {11, 12}) {
+        const Reply reply = ask(shops, "shopQuery", state, {{"shopType", type}});
+        ASSERT_EQ(reply.code, "success") << type;
+        const Json goods = Json::parse(reply.dataText)["goods"];
+        ASSERT_FALSE(goods.empty()) << type;
+        for (const Json& good : goods) EXPECT_EQ(good["shopType"], type);
+    }
+    for (const int64_t type : {6, 10, 13})
+        EXPECT_EQ(ask(shops, "shopQuery", state, {{"shopType", type}}).code, "common_game_praram") << type;
+    // Sacred goods are bought by their own act.
+    EXPECT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 11001}, {"shopNum", 1}}).code, "common_game_praram");
+
+    state = {{"roleDB", {{"roleID", 7}, {"level", 40}, {"honor", 60}, {"gold", 2000}}}};
+    const Reply reply = ask(shops, "shopBuyObject", state, {{"shopID", 1202}, {"shopNum", 2}});
+    ASSERT_EQ(reply.code, "success");
+    EXPECT_EQ(Json::parse(reply.dataText)["objectExpend"], (Json{{"44501", 60}, {"43001", 2000}})) << "both prices";
+    EXPECT_EQ(state["roleDB"]["honor"], 0);
+    EXPECT_EQ(state["roleDB"]["gold"], 0);
+    EXPECT_EQ(state["stoneDB"]["20001"], 10) << "the fragments credited";
 }
 
 }  // namespace

@@ -40,12 +40,15 @@ TEST(WonderShopAnswersTest, APurchaseTakesTheScoreCreditsTheObjectsAndCountsTheU
         {"more than the score pays for", {{"shopID", 12001}, {"shopNum", 2}}, "wonder_score_not_enough"},
         {"a good the shop lacks", {{"shopID", 9}, {"shopNum", 1}}, "common_game_praram"},
         {"no units", {{"shopID", 11002}, {"shopNum", 0}}, "common_game_praram"},
+        {"less sacred honour than the good asks", {{"shopID", 12002}, {"shopNum", 1}}, "wonder_honor_not_enough"},
     };
     for (const Case& c : cases) {
         const Json before = state;
         EXPECT_EQ(buy(state, c.params).code, c.code) << c.why;
         EXPECT_EQ(state, before) << c.why;
     }
+    state["wonderDB"]["honor"] = 500;
+    EXPECT_EQ(buy(state, {{"shopID", 12002}, {"shopNum", 1}}).code, "success") << "the honour asked reached";
 }
 
 }  // namespace

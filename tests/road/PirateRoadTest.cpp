@@ -3,7 +3,6 @@
 #include "RoadFixture.h"
 
 #include "app/tips/CorsairCampTip.h"
-#include "app/tips/TipConfirm.h"
 #include "app/views/corsair/CorsairBoss.h"
 #include "app/views/corsair/CorsairBossView.h"
 #include "app/views/corsair/CorsairFight.h"
@@ -11,9 +10,7 @@
 #include "app/views/corsair/CorsairRew.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "app/views/corsair/CorsairView.h"
-#include "app/views/elite/EliteTip.h"
 #include "app/views/level/EliteView.h"
-#include "app/views/level/LevelMainView.h"
 #include "app/views/level/c_LevelIcon.h"
 #include "app/views/level/missionBtn.h"
 #include "platform/ui/ScrollView.h"
@@ -30,41 +27,14 @@ std::shared_ptr<CorsairView> pirateHub(RoadFixture& r) { return r.content<Corsai
 
 std::shared_ptr<EliteView> eliteChapter(RoadFixture& r) { return r.content<EliteView>(); }
 
-// From the adventure hub's daily-copy cell to the level hub's elite tab, its first chapter
-// and the fight of that chapter's first barrier, in the battle scene.
-void fightTheFirstEliteBarrier(RoadFixture& r) {
-    ASSERT_TRUE(r.toLevelHub());
-    auto elite = r.levelHubTab("elite");
-    ASSERT_TRUE(elite);
-    r.tapNode(elite->part("Frame"), 2);
-    ASSERT_FALSE(r.levelHub()->cells().empty());
-    r.tapNode(r.levelHub()->cells().front()->part("Frame"), 1.5);
-    ASSERT_TRUE(eliteChapter(r)) << "the elite cell did not open the chapter";
-    r.until([&] { return eliteChapter(r)->isBuilt(); }, "the elite chapter's map", 10);
-    auto chapter = eliteChapter(r);
-    ASSERT_TRUE(!chapter->items().empty() && chapter->items().front().barrier);
-    r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
-    ASSERT_TRUE(r.tipOn<EliteTip>()) << "the barrier did not open the elite dialog";
-    r.tap("Button_18", 0.5, r.tips());
-    r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
-}
-
-// The won barrier's fight played to its end, and the elite chapter's notice of the pirate
-// it turned up.
-void toThePirateNotice(RoadFixture& r) {
-    r.fightToItsEnd();
-    r.until([&] { return eliteChapter(r) && r.tipOn<TipConfirm>(); }, "the pirate notice", 10);
-    r.wait(1);
-}
-
 TEST_F(Road, APirateFoundOnAnEliteBarrierAndThePirateHub) {
     auto steps = pastTheTutorial();
     steps.push_back({"i71b-raised-role", [](RoadFixture& r) { r.raiseTheRole(40); }, false, RoadFixture::kBattleTab});
     steps.push_back({"i71b-elite-fight", [](RoadFixture& r) {
-                         fightTheFirstEliteBarrier(r);
+                         r.fightTheFirstEliteBarrier();
                      }, false});
     steps.push_back({"i71b-pirate-notice", [](RoadFixture& r) {
-                         toThePirateNotice(r);
+                         r.toThePirateNotice();
                          if (::testing::Test::HasFatalFailure()) return;
                          EXPECT_TRUE(r.shots->matches(r.picture("i71b-pirate-notice")));
                          r.tap("btn2", 2, r.tips());
@@ -128,9 +98,9 @@ TEST_F(Road, ThePirateBossFromThePirateHub) {
                          r.raiseTheRole(40, [](Json& role) { role["pirateBoss"] = {{"open", true}, {"lastEndTime", 1800}}; });
                      }, false, RoadFixture::kBattleTab});
     steps.push_back({"i72a-to-the-pirate-hub", [](RoadFixture& r) {
-                         fightTheFirstEliteBarrier(r);
+                         r.fightTheFirstEliteBarrier();
                          if (::testing::Test::HasFatalFailure()) return;
-                         toThePirateNotice(r);
+                         r.toThePirateNotice();
                          if (::testing::Test::HasFatalFailure()) return;
                          r.tap("btn2", 2, r.tips());
                          ASSERT_TRUE(pirateHub(r)) << "the notice's go did not open the pirate hub";

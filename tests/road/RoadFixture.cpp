@@ -9,8 +9,12 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/start/GameLoader.h"
+#include "app/tips/TipConfirm.h"
 #include "app/views/TopView.h"
 #include "app/views/activity/ActivityView.h"
+#include "app/views/elite/EliteTip.h"
+#include "app/views/level/EliteView.h"
+#include "app/views/level/c_LevelIcon.h"
 #include "app/views/level/LevelMainView.h"
 #include "app/views/level/missionBtn.h"
 #include "app/views/main/MainView.h"
@@ -499,6 +503,30 @@ void RoadFixture::tapDevelopEntry(int64_t sysID) {
     ASSERT_TRUE(view) << "not on the city's home";
     if (!view->isOpen(MainView::Menu::Develop)) tapNode(view->toggle(MainView::Menu::Develop), 0.8);
     tapNode(home()->btn(sysID), 1);
+}
+
+void RoadFixture::fightTheFirstEliteBarrier() {
+    ASSERT_TRUE(toLevelHub());
+    auto elite = levelHubTab("elite");
+    ASSERT_TRUE(elite);
+    tapNode(elite->part("Frame"), 2);
+    ASSERT_FALSE(levelHub()->cells().empty());
+    tapNode(levelHub()->cells().front()->part("Frame"), 1.5);
+    auto chapter = content<EliteView>();
+    ASSERT_TRUE(chapter) << "the elite cell did not open the chapter";
+    until([&] { return content<EliteView>()->isBuilt(); }, "the elite chapter's map", 10);
+    chapter = content<EliteView>();
+    ASSERT_TRUE(!chapter->items().empty() && chapter->items().front().barrier);
+    tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+    ASSERT_TRUE(tipOn<EliteTip>()) << "the barrier did not open the elite dialog";
+    tap("Button_18", 0.5, tips());
+    until([&] { return running() == "BattleScene"; }, "the battle scene", 10);
+}
+
+void RoadFixture::toThePirateNotice() {
+    fightToItsEnd();
+    until([&] { return content<EliteView>() && tipOn<TipConfirm>(); }, "the pirate notice", 10);
+    wait(1);
 }
 
 std::shared_ptr<RiskView> RoadFixture::toAdventureHub() {

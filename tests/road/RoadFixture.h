@@ -160,6 +160,12 @@ public:
     bool tapHubCell(int64_t sysID, bool low = false);
     // The level hub from the adventure hub's daily-copy cell.
     std::shared_ptr<LevelMainView> toLevelHub();
+    // From the adventure hub's daily-copy cell to the level hub's elite tab, its first
+    // chapter and the fight of that chapter's first barrier, in the battle scene.
+    void fightTheFirstEliteBarrier();
+    // The won barrier's fight played to its end, and the elite chapter's notice of the
+    // pirate it turned up.
+    void toThePirateNotice();
     // The player's own mine base from the adventure hub's mine cell, once its sites came.
     std::shared_ptr<MineBaseView> toMineBase();
     // The activity hub from the city header's activity icon, once its list has come (it

@@ -475,6 +475,10 @@ FILE_KINDS = {
     "ui/public/public_211.png": "medal", "ui/public/public_212.png": "medal", "ui/public/public_213.png": "medal",
     "pet/petRelated/petYuanfen.png": "heart", "ui/league/Leagues_icon_score.png": "trophy",
     "ui/league/Leagues_icon_001.png": "medal", "ui/arena/Arena_shop_talk.png": "bubble",
+    # The currency shops' header pictures (titan, prestige, guild honour, sacred score) and
+    # the sacred score's own icon there.
+    "ui/public/public_233.png": "forge", "ui/public/public_708.png": "flag", "ui/guild/Guild_icon_022.png": "crest",
+    "ui/sacred/Sanctuary_icon_007.png": "chalice", "#item/item_fierce_score_b.png": "trophy",
     # The treasure boxes of a row (the first to the fourth): shut, ready to open, opened.
     "ui/mission/dungeon_038.png": "box:1", "ui/mission/dungeon_036.png": "box_ready:1", "ui/mission/dungeon_037.png": "box_open:1",
     "ui/mission/dungeon_032.png": "box:2", "ui/mission/dungeon_030.png": "box_ready:2", "ui/mission/dungeon_031.png": "box_open:2",

@@ -1,10 +1,12 @@
 #pragma once
 // The local world's currency shops as far as the world keeps goods for them: the arena
-// shop's two tabs (types 1 and 2, paid in honour), the equipment shop (types 3 and 4, in
-// titan coins; its goods name their tab in `showTips`, the level that lists them in
-// `needLevel`, and some need a best expedition star total), the pirate shop (type 5, in
-// prestige) and the league shop (type 9, in medals). The bought counts live on the role's
-// stored `shopDB` block (good id as text to the units bought), shared by every shop.
+// shop's two tabs (types 1 and 2, paid in honour, one good also in gold; some need an
+// arena rank), the equipment shop (types 3 and 4, in titan coins; its goods name their
+// tab in `showTips`, the level that lists them in `needLevel`, and some need a best
+// expedition star total), the pirate shop (type 5, in prestige), the league shop (type 9,
+// in medals) and, for the query only, the sacred shop's two tabs (types 11 and 12, bought
+// by "Wonder.wondershop"). The bought counts live on the role's stored `shopDB` block
+// (good id as text to the units bought), shared by every shop.
 //
 //   "Shop.shopQuery" {shopType} -> {goods, shopDB}: that shop's goods in display order
 //   "Shop.shopBuyObject" {shopID, shopNum} -> {shopID, shopNum, objectExpend, dropData}:
@@ -14,9 +16,11 @@
 // Refused, changing nothing: a shop type the world keeps no goods for, a good it does not
 // sell, a good above the role's level or a count below 1 or above 999:
 // "common_game_praram"; more units than the good's limit leaves: "shop_limit_not_enough";
-// a best expedition star total (`expeditionDB.starMax`) below the good's condition:
-// "expedition_star_not_enough"; too little of a currency: "role_medal_not_enough",
-// "role_honor_not_enough", "role_titan_not_enough" or "role_prestige_not_enough".
+// an arena rank (`arenaDB.rank`) below the good's condition, or none: "shop_arena_rank_low";
+// a best expedition star total (`expeditionDB.starMax`) below it:
+// "expedition_star_not_enough"; too little of any of its currencies:
+// "role_medal_not_enough", "role_honor_not_enough", "role_titan_not_enough",
+// "role_prestige_not_enough" or "role_gold_not_enough".
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,6 +39,7 @@ public:
     static constexpr int64_t kHonor = 44501;
     static constexpr int64_t kTitan = 46001;
     static constexpr int64_t kPrestige = 47001;
+    static constexpr int64_t kGold = 43001;
 
     void registerActs(ActTable& table) const;
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;

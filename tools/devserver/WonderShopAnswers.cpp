@@ -31,11 +31,19 @@ Json good(int64_t id, int64_t shopType, int64_t objID, int64_t objNum, int64_t p
             {"sort", id}};
 }
 
+// The good, sold only to a role of at least `honour` sacred honour.
+Json honoured(Json row, int64_t honour) {
+    row["condType"] = 4;
+    row["condValue"] = honour;
+    return row;
+}
+
 }  // namespace
 
 Json WonderShopAnswers::goods() {
     return Json::array(
-        {good(11001, 11, 40531, 1, 30, 5), good(11002, 11, 45071, 3, 50, 0), good(12001, 12, 45061, 2, 80, 2)});
+        {good(11001, 11, 40531, 1, 30, 5), good(11002, 11, 45071, 3, 50, 0), good(12001, 12, 45061, 2, 80, 2),
+         honoured(good(12002, 12, 40531, 2, 60, 1), 500)});
 }
 
 Reply WonderShopAnswers::wondershop(const Json& rawParams, Json& state) {
@@ -55,6 +63,9 @@ Reply WonderShopAnswers::wondershop(const Json& rawParams, Json& state) {
     if (limit > 0 && bought + *num > limit) return Reply::error("shop_limit_not_enough");
     Json& wonder = state[SacredAnswers::BLOCK];
     if (!wonder.is_object()) wonder = Json::object();
+    if (JsonField::wholeOr(row, "condType", 0) == 4 &&
+        JsonField::wholeOr(wonder, "honor", 0) < JsonField::wholeOr(row, "condValue", 0))
+        return Reply::error("wonder_honor_not_enough");
     const int64_t cost = row["currencyValue"][0].get<int64_t>() * *num;
     const int64_t score = JsonField::wholeOr(wonder, "score", 0);
     if (score < cost) return Reply::error("wonder_score_not_enough");

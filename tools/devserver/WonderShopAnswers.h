@@ -9,7 +9,8 @@
 //
 // Refused, changing nothing: a good the shop does not sell or a count below 1 or above
 // 999: "common_game_praram"; more units than the limit leaves: "shop_limit_not_enough";
-// too little sacred score: "wonder_score_not_enough".
+// a good of tab 2 that asks for more sacred honour (`wonderDB.honor`) than the role has:
+// "wonder_honor_not_enough"; too little sacred score: "wonder_score_not_enough".
 #include <cstdint>
 
 #include "devserver/ActTable.h"

@@ -35,14 +35,12 @@ void setImage(const std::shared_ptr<platform::Node>& node, const char* image) {
 }  // namespace
 
 ArenaShopTop::Kind ArenaShopTop::kindOf(int64_t type) {
-    // The headers of the other shops keep the layout's pictures until their shops draw
-    // their own.
     switch (type) {
-        case 2: return {ITEM_TITAN, nullptr, "#item/item46001_b.png", "expedition", "ExpeditionView"};
-        case 3: return {ITEM_WARFEATS, nullptr, "#item/item47001_b.png", "corsair", "CorsairView"};
-        case 4: return {ITEM_DONATE, nullptr, "#item/item43553_b.png", "guild", "GuildMainView"};
+        case 2: return {ITEM_TITAN, "ui/public/public_233.png", "#item/item46001_b.png", "expedition", "ExpeditionView"};
+        case 3: return {ITEM_WARFEATS, "ui/public/public_708.png", "#item/item47001_b.png", "corsair", "CorsairView"};
+        case 4: return {ITEM_DONATE, "ui/guild/Guild_icon_022.png", "#item/item43553_b.png", "guild", "GuildMainView"};
         case 9: return {ITEM_MEDAL, "ui/league/Leagues_icon_001.png", "#item/item43555_b.png", "league", "LeagueView"};
-        case 11: return {kSacredScoreItem, nullptr, "#item/item43558_b.png", "", ""};
+        case 11: return {kSacredScoreItem, "ui/sacred/Sanctuary_icon_007.png", "#item/item_fierce_score_b.png", "", ""};
         case 1: return {ITEM_HONOR, nullptr, nullptr, "arena", "ArenaView"};
         default: return {ITEM_HONOR, nullptr, nullptr, "", ""};
     }

@@ -11,3 +11,11 @@ void ShopListRow::put(platform::ui::ListView& list, const platform::NodePtr& cel
     item->addChild(cell);
     list.pushBackCustomItem(item);
 }
+
+std::shared_ptr<platform::ui::ListView> ShopListRow::makeList() {
+    auto list = platform::ui::ListView::create();
+    list->setName("listView");
+    list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    list->setClippingEnabled(true);
+    return list;
+}

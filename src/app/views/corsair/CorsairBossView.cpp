@@ -52,6 +52,8 @@ const Json* listEntry(const Json& list, size_t index) {
 CorsairBossView::CorsairBossView() { setName(VIEW); }
 CorsairBossView::~CorsairBossView() = default;
 
+Json CorsairBossView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
+
 void CorsairBossView::onExit() {
     _timer = platform::Registration();
     Screen::onExit();
@@ -120,9 +122,10 @@ void CorsairBossView::init() {
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
         }
     };
-    wire("btnBack", [](CorsairBossView&) {
+    wire("btnBack", [](CorsairBossView& v) {
         // The adventure hub, or the view recorded last (the pirate hub when it opened
         // this).
+        v.leaveByReturn();
         if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
     });
     wire("btnHelp", [](CorsairBossView&) {

@@ -52,6 +52,8 @@ public:
     ~CorsairBossView() override;
     const char* kind() const override { return "CorsairBossView"; }
     void onExit() override;
+    // Left for another screen (its shop), the boss screen is the way back.
+    platform::Json wayBackRecord() const override;
     // Keeps `showRewardLayer` of the city's data.
     void receive(const platform::Json& data);
 

@@ -95,10 +95,7 @@ void GuildShopView::init() {
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
 
-    _list = platform::ui::ListView::create();
-    _list->setName("listView");
-    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-    _list->setClippingEnabled(true);
+    _list = ShopListRow::makeList();
     addChild(_list, kFrameZ + 1);
 
     // Tab 3's countdown, above its shorter list.

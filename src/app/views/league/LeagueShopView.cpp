@@ -80,12 +80,9 @@ void LeagueShopView::init() {
         setText("lblGearCap", texts::get(kTextGear));
     }
     updateInfo();
-    _list = platform::ui::ListView::create();
-    _list->setName("listView");
-    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _list = ShopListRow::makeList();
     _list->setContentSize(platform::Size(kListWidth, kListHeight + subHeight()));
     _list->setPosition(platform::Vec2(0, kListBottom - subHeight()));
-    _list->setClippingEnabled(true);
     addChild(_list, kFrameZ + 1);
     setCurrentCheckBox(1);
     query();
