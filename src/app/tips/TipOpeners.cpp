@@ -11,6 +11,7 @@
 #include "app/tips/CommentTip.h"
 #include "app/tips/CorsairCampTip.h"
 #include "app/tips/FindResourceTip.h"
+#include "app/tips/EasyBuyItemTips.h"
 #include "app/tips/GiftCodeTips.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
@@ -330,4 +331,6 @@ void installTipOpeners() {
     DungeonOverViewTip::installOpener();
     // The camp choice of the pirate boss and of the league.
     CorsairCampTip::installOpener();
+    // The quick use or purchase of an energy item.
+    EasyBuyItemTips::installOpener();
 }
