@@ -18,10 +18,17 @@ namespace {
 
 using platform::Json;
 
+constexpr int64_t kNoRegainUntil = 4102444800;  // 2100-01-01, past any clock of the road
+
 TEST_F(Road, TheMineSiteShortOfMagicOpensTheQuickBuy) {
     auto steps = pastTheTutorial();
     steps.push_back({"qb-raised-role", [](RoadFixture& r) {
-                         r.raiseTheRole(40, [](Json& role) { role["roleDB"]["mp"] = 2; });
+                         r.raiseTheRole(40, [](Json& role) {
+                             role["roleDB"]["mp"] = 2;
+                             // The world does not regain magic with time; the client must not
+                             // count points the world never gave, so the last point is now.
+                             role["roleDB"]["mpTime"] = kNoRegainUntil;
+                         });
                      }, false, RoadFixture::kBattleTab});
     steps.push_back({"qb-mine-site-chosen", [](RoadFixture& r) {
                          auto base = r.toMineBase();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -52,7 +53,7 @@ EasyBuyItemTips::EasyBuyItemTips(int64_t itemID, std::function<void()> successCa
 
     const bool order = itemID == ITEM_ORDER, magic = itemID == ITEM_MP;
     setText("Label_72", texts::get(order ? kTextTitleOrder : magic ? kTextTitleMp : kTextTitleHp));
-    setText("Label_73_0", texts::get(kTextPrice) + "：");
+    setText("Label_73_0", texts::caption(kTextPrice));
     setText("Label_127", texts::get(kTextHint));
     setText("Label_73_0_2", "+" + std::to_string(JsonField::wholeOr(_row, "effect", 0)));
     setText("Label_73_0_2_3", "");
