@@ -683,11 +683,13 @@ std::shared_ptr<platform::Node> TipManager::showRankView(const Json& rankType, c
 }
 
 std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, int z) {
-    return showEasyBuyTip(itemID, z, Json());
+    return showEasyBuyTip(itemID, z, nullptr);
 }
 
-std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, int z, const Json& arg) {
-    return open("EasyBuyItemTips", withData({{"itemID", itemID}, {"arg", arg}}), z);
+std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, int z, std::function<void()> onBought) {
+    TipArgs args = withData({{"itemID", itemID}});
+    args.action = std::move(onBought);
+    return open("EasyBuyItemTips", args, z);
 }
 
 std::shared_ptr<platform::Node> TipManager::showBuyItemTip(const Json& shopType, const Json& goods, Reply callback,

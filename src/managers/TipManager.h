@@ -248,7 +248,8 @@ public:
                                                          const std::string& placeholder);
     std::shared_ptr<platform::Node> showRankView(const platform::Json& rankType, const platform::Json& data);
     std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z = 0);
-    std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z, const platform::Json& arg);
+    // `onBought` runs after each purchase the dialog makes.
+    std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z, std::function<void()> onBought);
     std::shared_ptr<platform::Node> showBuyItemTip(const platform::Json& shopType, const platform::Json& goods,
                                                    Reply callback, const platform::Json& index);
     // Returns the tip even when the guard refused it (then it is not on screen): callers

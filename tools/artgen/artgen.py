@@ -459,6 +459,8 @@ FILE_KINDS = {
     # The cost marks of the summons (diamonds) and of the level-up counters (gold, and the
     # battle pet's experience).
     "ui/public/public_005.png": "gem", "ui/public/public_006.png": "coins", "ui/public/public_061.png": "book",
+    # The magic mark beside the quick-buy dialog's line on what magic is spent on.
+    "ui/public/public_008.png": "bolt",
     # The ways to the shops, training and gear that only the code names.
     "#obtainWay/obtainWay_15_b.png": "shop", "#obtainWay/obtainWay_18_b.png": "orb",
     "#obtainWay/obtainWay_21_b.png": "leaf", "#obtainWay/obtainWay_22_b.png": "blade",

@@ -19,11 +19,8 @@ struct Potion {
     const char* act;
     const char* energy;  // the role record's field
     int64_t itemType;    // the potions' item type
-    int64_t ownItem;     // the energy's own item, whatever its type (0: none)
 };
-constexpr Potion kPotions[] = {{"useHP", "hp", 4, PotionAnswers::kHpItem},
-                               {"useMP", "mp", 5, PotionAnswers::kMpItem},
-                               {"useWP", "wp", 13, 0}};
+constexpr Potion kPotions[] = {{"useHP", "hp", 4}, {"useMP", "mp", 5}, {"useWP", "wp", 13}};
 
 const Potion* potionOf(const std::string& act) {
     for (const Potion& potion : kPotions)
@@ -55,8 +52,7 @@ std::optional<Reply> PotionAnswers::answer(const std::string& act, const Json& p
     const Json* countField = JsonField::find(p, "itemCount");
     const auto count = countField ? JsonField::whole(*countField) : std::optional<int64_t>(1);
     auto kind = item ? _items.find(*item) : _items.end();
-    const bool ofThisKind =
-        kind != _items.end() && (kind->second.itemType == potion->itemType || kind->first == potion->ownItem);
+    const bool ofThisKind = kind != _items.end() && kind->second.itemType == potion->itemType;
     // A potion that restores nothing is no potion: the client never sends one.
     if (!ofThisKind || kind->second.effect <= 0 || !count || *count < 1 || *count > kMostAtOnce)
         return Reply::error("common_game_praram");

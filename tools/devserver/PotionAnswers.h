@@ -3,9 +3,8 @@
 // as many as asked, and raises its energy in the role record by the item row's `effect`
 // for each one.
 //
-//   "useHP" {itemID, itemCount n (1 without it)}: stamina (`hp`); the items of item type
-//       4, and the stamina item itself (kHpItem)
-//   "useMP" {itemID, itemCount n}: energy (`mp`); item type 5, and the energy item (kMpItem)
+//   "useHP" {itemID, itemCount n (1 without it)}: stamina (`hp`); the items of item type 4
+//   "useMP" {itemID, itemCount n}: energy (`mp`); item type 5
 //   "useWP" {itemID, itemCount n}: wanted orders (`wp`); item type 13
 //       -> {roleDB (with the energy risen), itemID, itemCount}, from which the client takes
 //          the gain and lowers its bag.
@@ -27,8 +26,6 @@ namespace devserver {
 
 class PotionAnswers {
 public:
-    // The stamina and energy items, kept in the bag though their rows are the energies'.
-    static constexpr int64_t kHpItem = 42005, kMpItem = 42505;
     static constexpr int64_t kMostAtOnce = 100000;
 
     // Reads the item table from the client's configuration folder.

@@ -12,6 +12,7 @@
 #include "app/tips/CorsairCampTip.h"
 #include "app/tips/chat/ChatDialog.h"
 #include "app/tips/FindResourceTip.h"
+#include "app/tips/EasyBuyItemTips.h"
 #include "app/tips/GiftCodeTips.h"
 #include "app/tips/ChargeRebate/ChargeRebateTips.h"
 #include "app/tips/localAds/LocalAdTips1.h"
@@ -344,4 +345,8 @@ void installTipOpeners() {
     CorsairCampTip::installOpener();
     // The private chat, in the tip manager's holder layer.
     ChatDialog::installOpener();
+}
+
+    // The quick use or purchase of an energy item.
+    EasyBuyItemTips::installOpener();
 }

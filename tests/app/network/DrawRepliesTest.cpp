@@ -144,7 +144,7 @@ TEST_F(DrawRepliesTest, APurchaseStoresTheBoughtCountsAndFloatsItsMessage) {
     ASSERT_EQ(mall.replies, 1);
     EXPECT_TRUE(mall.result.is_null());
     const auto& list = g_mallManager->getShopItemList();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 5u) << "the two summon tickets, then the three energy items";
     // Sorted by `sort`; goods 2 was bought five times, so its sixth purchase is the
     // second tier's price; its title text id became the text.
     EXPECT_EQ(list[0]->getJDData().value("index", 0), 2);

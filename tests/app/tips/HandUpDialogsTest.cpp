@@ -10,6 +10,7 @@
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/tips/BootyRewardTip.h"
+#include "app/tips/EasyBuyItemTips.h"
 #include "app/tips/LevelTip.h"
 #include "app/tips/OfflineRewardTip.h"
 #include "app/tips/SpeedRewardQueryTip.h"
@@ -351,6 +352,19 @@ TEST_F(HandUpDialogsTest, AFullPetBagStopsTheFight) {
     EXPECT_EQ(confirms.size(), 1u);
     EXPECT_EQ(runningScene(), "CityScene");
     EXPECT_TRUE(node->getParent());
+}
+
+TEST_F(HandUpDialogsTest, TooLittleStaminaOpensTheQuickBuyOfTheStaminaItem) {
+    passed(0);
+    g_selfModel->setRoleData({{"roleID", 7}, {"level", 20}, {"hp", 0}, {"diamond", 500}});
+    EasyBuyItemTips::installOpener();
+    auto node = open("LevelTip", Json::array({*g_levelManager->getBarrierData(101)->getBase(), "Level", true}));
+    ASSERT_TRUE(tapIn(node, "Button_18"));
+    world.pumpFor(0.5);
+    auto quickBuy = tip<EasyBuyItemTips>(EasyBuyItemTips::NAME);
+    ASSERT_TRUE(quickBuy) << "the quick-buy dialog opens";
+    EXPECT_EQ(quickBuy->itemID(), ITEM_HP);
+    EXPECT_EQ(runningScene(), "CityScene") << "no fight starts";
 }
 
 TEST_F(HandUpDialogsTest, AutoFightStartsTheNextBarrierStoresTheSwitchAndCloses) {

@@ -9,6 +9,7 @@
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/views/ViewWorldFixture.h"
+#include "app/tips/EasyBuyItemTips.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/ArenaIcon.h"
 #include "app/network/Http.h"
@@ -59,15 +60,10 @@ protected:
                   data["arenaDB"] = {{"rank", 15}, {"topRank", 12}};
               },
               {&g_arenaManager, &g_riskManager}) {
-        TipManager::setOpener("EasyBuyItemTips", [this](const TipManager::TipArgs& args) {
-            quickBuys.push_back(args.arg("itemID"));
-            auto node = platform::Node::create();
-            node->setName("EasyBuyItemTips");
-            return node;
-        });
+        EasyBuyItemTips::installOpener();
     }
     ~ArenaViewTest() override {
-        TipManager::setOpener("EasyBuyItemTips", nullptr);
+        TipManager::setOpener(EasyBuyItemTips::NAME, nullptr);
         if (_view) _view->removeFromParent();
     }
 
@@ -104,7 +100,13 @@ protected:
         return tapped;
     }
 
-    std::vector<Json> quickBuys;
+    // The items of the quick-buy dialogs open.
+    static std::vector<Json> quickBuys() {
+        std::vector<Json> items;
+        for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+            if (auto tip = std::dynamic_pointer_cast<EasyBuyItemTips>(child)) items.push_back(tip->itemID());
+        return items;
+    }
     std::shared_ptr<ArenaView> _view;
 };
 
@@ -163,7 +165,7 @@ TEST_F(ArenaViewTest, WithTooLittleEnergyEveryKindAsksTheQuickBuyAndSendsNothing
         world.pumpFor(0.3);
     }
     EXPECT_EQ(received("queryRoleDetailInfo"), asked);
-    EXPECT_EQ(quickBuys, (std::vector<Json>{ITEM_MP, ITEM_MP, ITEM_MP}));
+    EXPECT_EQ(quickBuys(), (std::vector<Json>{ITEM_MP, ITEM_MP, ITEM_MP}));
     EXPECT_FALSE(tipOf<TipConfirm>()) << "no mass-challenge question";
 }
 
@@ -192,7 +194,7 @@ TEST_F(ArenaViewTest, AtTheMassLevelTheSecondButtonNeedsEnergyForFiveFights) {
     const size_t asked = received("queryRoleDetailInfo");
     ASSERT_TRUE(press(confirm, "btn2"));
     world.pumpFor(0.3);
-    EXPECT_EQ(quickBuys, (std::vector<Json>{ITEM_MP}));
+    EXPECT_EQ(quickBuys(), (std::vector<Json>{ITEM_MP}));
     EXPECT_EQ(received("queryRoleDetailInfo"), asked);
     EXPECT_EQ(received("arenaMopup"), 0u);
 }

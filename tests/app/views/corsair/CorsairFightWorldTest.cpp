@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tips/EasyBuyItemTips.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "data/Pet.h"
@@ -37,15 +38,9 @@ protected:
               {&g_pirateManager, &g_riskManager}) {
         world.server().setServerTime(kFound + 60);
         g_svrManager->setServerTime(kFound + 60);
-        TipManager::setOpener("EasyBuyItemTips", [this](const TipManager::TipArgs& args) {
-            if (args.data) quickBuys.push_back(*args.data);
-            auto node = platform::Node::create();
-            node->setName("EasyBuyItemTips");
-            quickBuy = node;
-            return node;
-        });
+        EasyBuyItemTips::installOpener();
     }
-    ~CorsairFightWorldTest() override { TipManager::setOpener("EasyBuyItemTips", nullptr); }
+    ~CorsairFightWorldTest() override { TipManager::setOpener(EasyBuyItemTips::NAME, nullptr); }
 
     // The panel on a pirate of the world's list, once the list has come.
     std::shared_ptr<CorsairFight> panel(const char* pID) {
@@ -65,8 +60,12 @@ protected:
         const auto all = platform::test::Harness::labelTexts(*layer, true);
         return std::find(all.begin(), all.end(), text) != all.end();
     }
-    std::vector<Json> quickBuys;
-    std::shared_ptr<platform::Node> quickBuy;
+    // The quick-buy dialog open, if any.
+    static std::shared_ptr<EasyBuyItemTips> quickBuy() {
+        for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+            if (auto tip = std::dynamic_pointer_cast<EasyBuyItemTips>(child)) return tip;
+        return nullptr;
+    }
 };
 
 TEST_F(CorsairFightWorldTest, TheFullAttackCostsOneOnlyInTheCheapHours) {
@@ -87,7 +86,7 @@ TEST_F(CorsairFightWorldTest, ExactlyTheCostAsksForTheFightAndStartsThePirateBat
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryFight") == 1; }));
     EXPECT_TRUE(world.settle());
     harness().advance(0.2);
-    EXPECT_TRUE(quickBuys.empty());
+    EXPECT_FALSE(quickBuy());
     EXPECT_EQ(g_pirateManager->getFightPirateID(), "7002");
     EXPECT_EQ(g_pirateManager->getFightType(), 1);
     EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleCorsair);
@@ -100,10 +99,10 @@ TEST_F(CorsairFightWorldTest, OneOrderTooFewAsksTheQuickBuyForOrdersAndSendsNoth
     ASSERT_TRUE(fight);
     fight->onFight(1);
     world.pump();
-    ASSERT_EQ(quickBuys.size(), 1u);
-    EXPECT_EQ(quickBuys[0]["itemID"], ITEM_ORDER);
-    ASSERT_TRUE(quickBuy);
-    EXPECT_EQ(quickBuy->getLocalZOrder(), CorsairFight::kQuickBuyZ);
+    auto dialog = quickBuy();
+    ASSERT_TRUE(dialog) << "the quick-buy dialog opens";
+    EXPECT_EQ(dialog->itemID(), ITEM_ORDER);
+    EXPECT_EQ(dialog->getLocalZOrder(), CorsairFight::kQuickBuyZ);
     EXPECT_EQ(world.server().requestCount("corsairQueryFight"), 0u);
 }
 

@@ -11,6 +11,8 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_TopItemListView.h"
+#include "app/tips/EasyBuyItemTips.h"
+#include "config/GlobalConstants.h"
 #include "data/Pet.h"
 #include "app/network/Http.h"
 #include "app/views/ViewWorldFixture.h"
@@ -97,6 +99,13 @@ protected:
     static int64_t pageRelic(const RobHolyView& view) {
         const Json* row = view.rowAt(view.currentPage());
         return row ? JsonField::wholeOr(*row, "ID", 0) : 0;
+    }
+    // The items of the quick-buy dialogs open.
+    static std::vector<int64_t> quickBuys() {
+        std::vector<int64_t> items;
+        for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+            if (auto tip = std::dynamic_pointer_cast<EasyBuyItemTips>(child)) items.push_back(tip->itemID());
+        return items;
     }
     std::vector<std::shared_ptr<platform::Node>> _nodes;
 };
@@ -260,17 +269,13 @@ TEST_F(RobHolyWorldTest, OneKeyRobbingFromTheScreenRobsUntilTheRelicIsCompleteAn
     EXPECT_EQ(badge(1), "1");
 
     // With the MP spent and no MP item, one-key asks for the quick purchase of the MP item.
-    Json asked;
-    TipManager::setOpener("EasyBuyItemTips", [&asked](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
-        asked = args.arg("itemID");
-        return nullptr;
-    });
+    EasyBuyItemTips::installOpener();
     view->turnTo(2);
     ASSERT_LT(mp(), HolyManager::getRobMpCost());
     harness().advance(0.3);
     view->oneKeyUpgrade();
-    TipManager::setOpener("EasyBuyItemTips", {});
-    EXPECT_EQ(asked, Json(42505));
+    EXPECT_EQ(quickBuys(), (std::vector<int64_t>{ITEM_MP})) << "the quick-buy dialog opens on the MP item";
+    TipManager::setOpener(EasyBuyItemTips::NAME, {});
     EXPECT_EQ(received("robHoly"), 1u);
 }
 
@@ -412,16 +417,16 @@ TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
     list->receive(Json{{"protoID", 60001}, {"fragmentID", 70011}});
     ASSERT_TRUE(world.pumpUntil([&] { return !list->cells().empty(); }));
 
-    std::vector<Json> asked;
-    TipManager::setOpener("EasyBuyItemTips", [&asked](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
-        asked.push_back(args.arg("itemID"));
-        return nullptr;
-    });
+    EasyBuyItemTips::installOpener();
     g_selfModel->getRoleVo()["mp"] = 1;
     list->onRobClicked(1);
+    harness().advance(0.3);  // past the guard against a second dialog of the same kind at once
     list->onMopupClicked(1);
-    TipManager::setOpener("EasyBuyItemTips", {});
-    EXPECT_EQ(asked, (std::vector<Json>{Json(42505), Json(42505)}));
+    TipManager::setOpener(EasyBuyItemTips::NAME, {});
+    EXPECT_EQ(quickBuys(), (std::vector<int64_t>{ITEM_MP, ITEM_MP})) << "each button opens the quick-buy dialog";
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        if (auto tip = std::dynamic_pointer_cast<EasyBuyItemTips>(child)) tip->hide();
+    harness().advance(0.3);
     EXPECT_FALSE(list->battleStarted());
     EXPECT_FALSE(tipOf<HolySweepInfo>());
 

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/tips/EasyBuyItemTips.h"
+#include "config/GlobalConstants.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/mineBase/MineBaseReward.h"
 #include "data/Pet.h"
@@ -44,15 +46,12 @@ protected:
               {&g_mineBaseManager}) {
         world.server().setServerTime(kNow);
         g_svrManager->setServerTime(kNow);
-        TipManager::setOpener("EasyBuyItemTips", [this](const TipManager::TipArgs& args) {
-            quickBuys.push_back(args.data ? *args.data : Json());
-            return platform::Node::create();
-        });
+        EasyBuyItemTips::installOpener();
         Heard base;
         send("MineGetData", base);
         EXPECT_TRUE(world.pumpUntil([&] { return base.replies == 1; }));
     }
-    ~MineBaseShowWorldTest() override { TipManager::setOpener("EasyBuyItemTips", nullptr); }
+    ~MineBaseShowWorldTest() override { TipManager::setOpener(EasyBuyItemTips::NAME, nullptr); }
 
     std::shared_ptr<MineBaseShow> openSite(const Json& sites, int64_t mineID, const Json& pet = Json()) {
         Json data{{"mineDB", sites}, {"mineID", mineID}};
@@ -94,8 +93,6 @@ protected:
         record["allScore"] = allScore;
         g_mineBaseManager->setValue("mineBaseData", record);
     }
-
-    std::vector<Json> quickBuys;
 };
 
 TEST_F(MineBaseShowWorldTest, TheAddButtonsLimitsAndThePetChoice) {
@@ -163,8 +160,9 @@ TEST_F(MineBaseShowWorldTest, TooLittleMpAsksTheQuickBuyAndADigShowsTheDigging) 
     ASSERT_EQ(view->mode(), MineBaseShow::Mode::Choice);
     const size_t digs = world.server().requestCount("mineDigMine");
     view->onMineClicked();
-    ASSERT_EQ(quickBuys.size(), 1u);
-    EXPECT_EQ(quickBuys[0]["itemID"], 42505);
+    auto quickBuy = dialog<EasyBuyItemTips>();
+    ASSERT_TRUE(quickBuy) << "the quick-buy dialog opens";
+    EXPECT_EQ(quickBuy->itemID(), ITEM_MP);
     EXPECT_EQ(world.server().requestCount("mineDigMine"), digs);
 
     g_selfModel->addMp(10 - g_selfModel->getMp());  // the world's role holds 10
