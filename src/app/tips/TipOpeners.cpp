@@ -345,8 +345,6 @@ void installTipOpeners() {
     CorsairCampTip::installOpener();
     // The private chat, in the tip manager's holder layer.
     ChatDialog::installOpener();
-}
-
     // The quick use or purchase of an energy item.
     EasyBuyItemTips::installOpener();
 }
