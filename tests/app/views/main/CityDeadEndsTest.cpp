@@ -39,7 +39,7 @@ using Menu = MainView::Menu;
 
 // The features that have no screen in this build: a row in the view table and no class.
 const std::vector<std::pair<const char*, const char*>> kNotBuilt{
-    {"mall", "ShopView"}, {"shop", "NewShopView"}, {"genius", "GeniusView"},
+    {"mall", "ShopView"}, {"genius", "GeniusView"},
     {"genius", "FuncsView"}, {"equip", "EquipView"}};
 
 class CityDeadEnds : public LayerFixture {
@@ -145,7 +145,6 @@ TEST_F(CityDeadEnds, EveryButtonOfAFeatureNotBuiltAnswersWithTheMessage) {
         bool inMenu;
     } buttons[] = {
         {"footer: mall", [this] { return footer()->button(6); }, Menu::More, false},
-        {"shop building", [view] { return view->btn(MainView::kShopID); }, Menu::More, false},
         {"recycling building", [view] { return view->btn(1100); }, Menu::More, false},
         {"develop: pets", [view] { return view->btn(200); }, Menu::Develop, true},
         {"develop: equipment", [view] { return view->btn(300); }, Menu::Develop, true},
