@@ -53,8 +53,22 @@ protected:
         return state;
     }
 
-    std::string url(const char* act) {
-        return world.signedGameUrl(Json{{"mod", "Activity"}, {"act", act}}.dump(), ann);
+    std::string url(const char* act) { return url(Json{{"mod", "Activity"}, {"act", act}}); }
+    std::string url(const Json& request) { return world.signedGameUrl(request.dump(), ann); }
+
+    // Sends `address` and lets the client give up before the world's held answer goes out.
+    void lostAnswer(const std::string& address) {
+        world.server().setDelay(60);
+        auto first = HttpRequest::create(address);
+        auto ended = std::make_shared<int>(0);
+        first->setListener([ended](HttpEvent event, const HttpResponse&) { *ended = event == HttpEvent::failed ? 1 : 2; });
+        first->setTimeout(2);
+        ASSERT_TRUE(first->start());
+        ASSERT_TRUE(world.pumpUntil([&] { return *ended != 0; }));
+        EXPECT_EQ(*ended, 1) << "the client gave up";
+        world.server().releaseHeld();
+        ASSERT_TRUE(world.awaitServer([&] { return world.server().waitingOnPurpose() == 0; }));
+        world.server().setDelay(0);
     }
 
     platform::test::TempDir folder;
@@ -73,17 +87,7 @@ TEST_F(RetriedPurchaseTest, AFundWhoseAnswerWasLostIsChargedOnceAndTheRetryGetsT
     const std::string buy = url("buyFund");
 
     // The answer is made at once and then held; the client stops waiting first.
-    world.server().setDelay(60);
-    auto first = HttpRequest::create(buy);
-    auto ended = std::make_shared<int>(0);
-    first->setListener([ended](HttpEvent event, const HttpResponse&) { *ended = event == HttpEvent::failed ? 1 : 2; });
-    first->setTimeout(2);
-    ASSERT_TRUE(first->start());
-    ASSERT_TRUE(world.pumpUntil([&] { return *ended != 0; }));
-    EXPECT_EQ(*ended, 1) << "the client gave up";
-    world.server().releaseHeld();
-    ASSERT_TRUE(world.awaitServer([&] { return world.server().waitingOnPurpose() == 0; }));
-    world.server().setDelay(0);
+    lostAnswer(buy);
     const int64_t charged = 1200 - stored()["roleDB"]["diamond"].get<int64_t>();
     EXPECT_GT(charged, 0) << "the purchase was made";
 
@@ -96,4 +100,23 @@ TEST_F(RetriedPurchaseTest, AFundWhoseAnswerWasLostIsChargedOnceAndTheRetryGetsT
     EXPECT_EQ(world.sendSigned({{"mod", "Activity"}, {"act", "buyFund"}}, ann).value("code", ""),
               "activity_fund_already") << "a new purchase is a new request";
     EXPECT_EQ(stored()["roleDB"]["diamond"], 1200 - charged) << "paid once";
+}
+
+TEST_F(RetriedPurchaseTest, AShopPurchaseWhoseAnswerWasLostIsChargedOnceAndCountedOnce) {
+    ASSERT_EQ(world.sendSigned({{"mod", "Player"}, {"act", "roleInfo"}}, ann).value("code", ""), "success");
+    stored([](Json& state) { state["roleDB"]["medal"] = 100; });
+    const std::string buy = url(Json{{"mod", "Shop"}, {"act", "shopBuyObject"}, {"shopID", 9002}, {"shopNum", 1}});
+
+    lostAnswer(buy);
+    const Json after = stored();
+    const int64_t charged = 100 - after["roleDB"]["medal"].get<int64_t>();
+    EXPECT_GT(charged, 0) << "the purchase was made";
+
+    const Json retry = world.fetch(buy);
+    ASSERT_EQ(retry.value("code", ""), "success") << "the retry is answered with the first answer";
+    EXPECT_EQ(retry["data"]["shopNum"], 1);
+    EXPECT_EQ(world.fetch(buy).value("code", ""), "common_sign_error") << "and only once";
+    const Json last = stored();
+    EXPECT_EQ(last["roleDB"]["medal"], 100 - charged) << "paid once";
+    EXPECT_EQ(last["shopDB"]["9002"], 1) << "counted once";
 }
