@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/views/AskedTip.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/ArenaShopCell.h"
 #include "app/views/ArenaShopTop.h"
@@ -31,26 +32,6 @@
 namespace {
 
 using platform::Json;
-
-// The opener of a dialog, recording what it was handed.
-class AskedTip {
-public:
-    explicit AskedTip(std::string name) : _name(std::move(name)) {
-        TipManager::setOpener(_name, [this](const TipManager::TipArgs& args) {
-            ++asked;
-            last = args;
-            auto node = platform::Node::create();
-            node->setName(_name);
-            return node;
-        });
-    }
-    ~AskedTip() { TipManager::setOpener(_name, nullptr); }
-    int asked = 0;
-    TipManager::TipArgs last;
-
-private:
-    std::string _name;
-};
 
 class LeagueShopWorldTest : public ViewWorldFixture {
 protected:

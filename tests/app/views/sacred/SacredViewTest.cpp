@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/AskedTip.h"
 #include "app/network/Http.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/TipConfirm.h"
@@ -33,27 +34,6 @@ namespace {
 
 using devserver::Reply;
 using platform::Json;
-
-// A dialog the lobby asks for by name that is not built here (the buy dialog),
-// answered by a stand-in that records what it was handed.
-class AskedTip {
-public:
-    explicit AskedTip(std::string name) : _name(std::move(name)) {
-        TipManager::setOpener(_name, [this](const TipManager::TipArgs& args) {
-            ++asked;
-            last = args;
-            auto node = platform::Node::create();
-            node->setName(_name);
-            return node;
-        });
-    }
-    ~AskedTip() { TipManager::setOpener(_name, nullptr); }
-    int asked = 0;
-    TipManager::TipArgs last;
-
-private:
-    std::string _name;
-};
 
 class SacredViewTest : public SacredWorld {
 protected:
