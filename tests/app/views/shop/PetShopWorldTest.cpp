@@ -390,3 +390,16 @@ TEST_F(PetShopWorldTest, TheDiscountLabelFollowsThePriceAgainstTheFormerOne) {
 }
 
 }  // namespace
+
+TEST_F(PetShopWorldTest, WithBattlePetsSwitchedOffTheTabsAreThePetAndAwakeShops) {
+    Json* control = g_clientDB->findTable("control")->findById(ConfigKey(26));  // is_open_animal_system
+    ASSERT_TRUE(control);
+    (*control)["value"] = "0";
+    auto view = openShop();
+    EXPECT_EQ(view->tabs(), (std::vector<int64_t>{SHOP_TYPE::kPetShop, SHOP_TYPE::kAwakeShop}));
+    EXPECT_EQ(view->tabButtons().size(), 2u);
+    view->selectTab(2);
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(view->shopType(), SHOP_TYPE::kAwakeShop) << "the second tab opens the awake shop";
+    EXPECT_TRUE(asked("petShopQuery", "\"shopType\":2"));
+}
