@@ -9,11 +9,16 @@
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
 #include "managers/SceneManager.h"
+#include "platform/core/Random.h"
 #include "platform/scene/SpriteFrameCache.h"
 
 class CityScreens : public LayerFixtureOn<ScreenFixture> {
 protected:
+    static constexpr uint64_t kStartSeed = 0x5eed;  // the generator's own first seed
     void SetUp() override {
+        // The city's random lines are drawn as in a program just started, whatever tests
+        // ran before in this process.
+        platform::Random::current().seed(kStartSeed);
         LayerFixtureOn<ScreenFixture>::SetUp();
         for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
             platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
