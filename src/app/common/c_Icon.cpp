@@ -331,3 +331,17 @@ void c_Icon::onPlateTouch(platform::ui::Widget::TouchEventType event) {
             return;
     }
 }
+
+c_Icon* c_Icon::fillHolder(platform::Node& holder, int64_t typeID, float size) {
+    holder.removeAllChildren();
+    auto icon = c_Base::createNode_ccs("c_Icon");
+    if (!icon) return nullptr;
+    icon->setScale(size / kLayoutSize);
+    icon->setPosition(platform::Vec2(holder.getContentSize().width / 2, holder.getContentSize().height / 2));
+    holder.addChild(icon);
+    auto* view = c_Base::viewOf<c_Icon>(icon.get());
+    if (!view) return nullptr;
+    view->setItemId(typeID, ShowNoName);
+    view->enableIconClick();
+    return view;
+}

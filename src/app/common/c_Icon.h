@@ -42,6 +42,7 @@ public:
     static constexpr float kTapMoveLimit = 3;        // in each direction
     static constexpr float kTapRefuseSeconds = 0.1f; // after a tap
     static constexpr float kBottomNameWidth = 150;
+    static constexpr float kLayoutSize = 152;  // the layout's width
     static constexpr float kDescriptionWidth = 360;
     static constexpr const char* kAddImage = "ui/public/public_540.png";
     static constexpr int kAddQuality = 6;
@@ -52,6 +53,10 @@ public:
 
     // Binds the widgets the first time; later calls do nothing.
     void init() override;
+
+    // A new icon of the type id in the middle of `holder` (emptied first), `size` wide, its
+    // art only, a tap opening its information; null when the layout cannot be made.
+    static c_Icon* fillHolder(platform::Node& holder, int64_t typeID, float size);
 
     // The record of the type id, shown; null (and an empty slot) for an id without one.
     std::shared_ptr<BaseData> setItemId(int64_t typeID, int mode = ShowAll, bool outline = true);

@@ -108,18 +108,7 @@ void ArenaShopCell::setData(const Json& goods) {
     const int64_t objID = JsonField::wholeOr(*_goods, "objID", 0);
     const int64_t objNum = JsonField::wholeOr(*_goods, "objNum", 1);
     setText("lblName", nameOf(objID));
-    if (auto holder = part("cellFrame")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setScale(kIconSize / 152.f);
-            icon->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(objID, c_Icon::ShowNoName);
-                view->enableIconClick();
-            }
-        }
-    }
+    if (auto holder = part("cellFrame")) c_Icon::fillHolder(*holder, objID, kIconSize);
     setText("lblCount", "x" + lazy::intToString(double(objNum)));
     show("lblCount", objNum != 1);
     const auto prices = pricesOf(*_goods);

@@ -94,18 +94,7 @@ void ShopCell::setData(const Json& good, int mode) {
     const int64_t curValue = JsonField::wholeOr(good, "curValue", 0);
     const bool bought = JsonField::wholeOr(good, "buy", 0) != 0;
 
-    if (auto holder = part("nodeIcon")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setScale(kIconSize / 152.f);
-            icon->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(objID, c_Icon::ShowNoName);
-                view->enableIconClick();
-            }
-        }
-    }
+    if (auto holder = part("nodeIcon")) c_Icon::fillHolder(*holder, objID, kIconSize);
     if (auto coin = part<platform::ui::ImageView>("imgCoin")) coin->loadTexture(BuyItemTipNew::currencyIcon(curType));
     setText("lblPrice", std::to_string(curValue));
     const auto row = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;

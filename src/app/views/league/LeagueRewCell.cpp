@@ -57,19 +57,8 @@ void LeagueRewCell::setData(const Json& row, int status, int64_t wins, std::func
     const auto item = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
     setText(getUI("lblItem"), (item ? texts::name(item->value("name", Json())) : std::string()) + " X" +
                                   lazy::intToString(double(count)));
-    if (auto holder = getUI("iconHolder")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setScale(kIconSize / 152.f);
-            icon->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(objID, c_Icon::ShowNoName);
-                view->setCount(double(count));
-                view->enableIconClick();
-            }
-        }
-    }
+    if (auto holder = getUI("iconHolder"))
+        if (auto* view = c_Icon::fillHolder(*holder, objID, kIconSize)) view->setCount(double(count));
     showNode(getUI("imgUnreached"), status == 0);
     showNode(getUI("imgClaimed"), status == -1);
     showNode(getUI("btnClaim"), status == 1);
