@@ -12,6 +12,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -114,4 +115,17 @@ bool ItemManager::isType(std::string_view type, const Item& item) const {
     if (type == "med") return kind == 4 || kind == 5;
     if (type == "other") return kind >= 10 && kind <= 17;
     return false;
+}
+
+const ItemManager::Energy* ItemManager::energyOf(int64_t itemType) {
+    for (const Energy& energy : kEnergies)
+        if (energy.itemType == itemType) return &energy;
+    return nullptr;
+}
+
+int64_t ItemManager::energyRoom(const Energy& energy) {
+    const int64_t cap = g_clientDB ? g_clientDB->getCtrlWhole(energy.cap).value_or(0) : 0;
+    const int64_t current =
+        g_selfModel ? platform::JsonField::wholeOr(g_selfModel->getRoleVo(), energy.field, 0) : 0;
+    return cap - current;
 }

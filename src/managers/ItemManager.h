@@ -16,6 +16,23 @@ class Item;
 
 class ItemManager {
 public:
+    // An energy an item restores, by the item's `itemType`: the role's field, the control
+    // key of its cap, the request that uses the item and the text of a refusal at the cap.
+    struct Energy {
+        int64_t itemType;
+        const char* field;
+        const char* cap;
+        const char* request;
+        int full;
+    };
+    static constexpr Energy kEnergies[] = {{4, "hp", "role_hp_max_limit", "UseHP", 105019},
+                                           {5, "mp", "role_mp_max_limit", "UseMP", 105020},
+                                           {13, "wp", "role_wp_max_limit", "UseWP", 105021}};
+    // The energy of an item type; null for an item that restores none.
+    static const Energy* energyOf(int64_t itemType);
+    // How much of the energy the role can still take below its cap (0 or less when full).
+    static int64_t energyRoom(const Energy& energy);
+
     ItemManager();
     ~ItemManager();
 

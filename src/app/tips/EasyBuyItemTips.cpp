@@ -139,9 +139,7 @@ void EasyBuyItemTips::use() {
     }
     if (JsonField::wholeOr(_row, "buttonType", 0) != kUsableButton) return;
     const int64_t itemType = JsonField::wholeOr(_row, "itemType", 0);
-    const Energy* energy = nullptr;
-    for (const Energy& e : kEnergies)
-        if (e.itemType == itemType) energy = &e;
+    const ItemManager::Energy* energy = ItemManager::energyOf(itemType);
     if (!energy) return;
     // An item that restores nothing is no energy item: using it would only waste it.
     const int64_t effect = JsonField::wholeOr(_row, "effect", 0);
@@ -151,9 +149,7 @@ void EasyBuyItemTips::use() {
     }
     // The cap is tested with what this item restores, as the bag tests it: a fixed gain
     // would refuse small items that fit and let large ones pass the cap.
-    const int64_t cap = g_clientDB ? g_clientDB->getCtrlWhole(energy->cap).value_or(0) : 0;
-    const int64_t current = g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), energy->field, 0) : 0;
-    if (current + effect > cap) {
+    if (effect > ItemManager::energyRoom(*energy)) {
         fly(energy->full);
         return;
     }
@@ -161,7 +157,9 @@ void EasyBuyItemTips::use() {
     // The energy item's message names what one item restores; the others the gain the
     // reply reports.
     const bool byEffect = itemType == 5;
-    const int done = energy->done;
+    int done = 0;
+    for (const Used& used : kUsed)
+        if (used.itemType == itemType) done = used.done;
     g_svrManager->s_httpRequest(energy->request,
                                 whileAlive([this, done, byEffect, effect](const Json& gain, const std::string&) {
                                     showOwned();

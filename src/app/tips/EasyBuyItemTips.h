@@ -32,19 +32,12 @@ public:
     static constexpr int kTextBuy = 105059, kTextUse = 105060, kTextBuysLeft = 105061, kTextOwned = 105062;
     static constexpr int64_t kUsableButton = 2;  // the `buttonType` of an item that can be used
 
-    // An energy by the item's `itemType`: the role's field, the cap's control key, the
-    // request, the message of a refusal and that of a use.
-    struct Energy {
+    // The message of a use, by the item's `itemType` (the energies are the item manager's).
+    struct Used {
         int64_t itemType;
-        const char* field;
-        const char* cap;
-        const char* request;
-        int full;
         int done;
     };
-    static constexpr Energy kEnergies[] = {{4, "hp", "role_hp_max_limit", "UseHP", 105019, kTextHpGained},
-                                           {5, "mp", "role_mp_max_limit", "UseMP", 105020, kTextMpGained},
-                                           {13, "wp", "role_wp_max_limit", "UseWP", 105021, kTextWpGained}};
+    static constexpr Used kUsed[] = {{4, kTextHpGained}, {5, kTextMpGained}, {13, kTextWpGained}};
 
     // Registers the opener: the data `itemID`, the action the caller runs after each purchase.
     static void installOpener();

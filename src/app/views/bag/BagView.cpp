@@ -232,9 +232,7 @@ int64_t BagView::usableCount(int64_t cap, int64_t current, int64_t effect, int64
 void BagView::usePotion(const std::shared_ptr<BaseData>& record) {
     const Json& row = rowOf(record);
     const int64_t itemType = JsonField::wholeOr(row, "itemType", 0);
-    const Potion* potion = nullptr;
-    for (const Potion& p : kPotions)
-        if (p.itemType == itemType) potion = &p;
+    const ItemManager::Energy* potion = ItemManager::energyOf(itemType);
     if (!potion) return;
     const int64_t id = JsonField::wholeOr(row, "ID", 0);
     const int64_t effect = JsonField::wholeOr(row, "effect", 0);
@@ -243,16 +241,17 @@ void BagView::usePotion(const std::shared_ptr<BaseData>& record) {
         platform::Log::warning("bag: potion {} restores {}, not used", id, effect);
         return;
     }
-    const int64_t cap = g_clientDB ? g_clientDB->getCtrlWhole(potion->cap).value_or(0) : 0;
-    const int64_t current = g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), potion->energy, 0) : 0;
-    if (cap < current + effect) {
+    const int64_t room = ItemManager::energyRoom(*potion);
+    if (room < effect) {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(potion->full));
         return;
     }
-    const int64_t usable = usableCount(cap, current, effect, record->getCount());
+    const int64_t usable = usableCount(room, 0, effect, record->getCount());
     if (usable <= 0 || !g_tipManager) return;
     const char* request = potion->request;
-    const int done = potion->done;
+    int done = 0;
+    for (const PotionUsed& used : kPotionsUsed)
+        if (used.itemType == itemType) done = used.done;
     const bool withGain = itemType == 13;
     g_tipManager->showOneKeyTip(
         int(kUsePotion), record,

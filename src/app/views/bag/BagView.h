@@ -37,19 +37,12 @@ public:
     static constexpr int64_t kUsePotion = 4;  // the count chooser's use form
     static constexpr float kListTop = 815, kListBottom = 115;
 
-    // A potion by its `itemType`: the cap's control key, the role's value, the request
-    // and its two messages.
-    struct Potion {
+    // The message of a potion drunk, by its `itemType` (the energies are the item manager's).
+    struct PotionUsed {
         int64_t itemType;
-        const char* cap;
-        const char* energy;
-        const char* request;
-        int full;
         int done;
     };
-    static constexpr Potion kPotions[] = {{4, "role_hp_max_limit", "hp", "UseHP", 105019, 105041},
-                                          {5, "role_mp_max_limit", "mp", "UseMP", 105020, 105042},
-                                          {13, "role_wp_max_limit", "wp", "UseWP", 105021, 105043}};
+    static constexpr PotionUsed kPotionsUsed[] = {{4, 105041}, {5, 105042}, {13, 105043}};
 
     static std::shared_ptr<BagView> create();
     BagView(const std::vector<std::string>& labels, Options options);
